@@ -1,0 +1,416 @@
+#include "ui/silhodatool.h"
+
+#include "app/app.h"
+#include "app/artwork.h"
+#include "app/mainmenubar.h"
+#include "platform/platform.h"
+#include "ui/controls.h"
+#include "ui/customcbuttonx.h"
+#include "ui/listbox.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+SilhodaTool* theWindow = nullptr;
+
+// The window's design-time settings.
+const Setting kWindowSettings[] = {
+    {"Width", 900},
+    {"Height", 720},
+    {"MinimumWidth", 760},
+    {"MinimumHeight", 568},
+    {"MaximumWidth", 32000},
+    {"MaximumHeight", 32000},
+    {"Type", 0},
+    {"Title", "Silhoda for Mirevant V1.01"},
+    {"HasCloseButton", true},
+    {"HasMaximizeButton", true},
+    {"HasMinimizeButton", true},
+    {"HasFullScreenButton", false},
+    {"Resizeable", true},
+    {"FullScreen", false},
+    {"DefaultLocation", 3},
+    {"Visible", true},
+    {"HasBackgroundColor", true},
+    {"BackgroundColor", Colour{0x191919}},
+    {"MenuBarVisible", true},
+    {"LiveResize", true},
+};
+}  // namespace
+
+SilhodaTool* SilhodaTool::instance()
+{
+    if (!theWindow) {
+        theWindow = new SilhodaTool();
+        SilhodaTool& w = *theWindow;
+        // The whole creation runs inside the first use, before the caller goes on.
+        guardedEvent("SilhodaTool.Constructor", [&] {
+            w.Layout();
+            w.CreateControls();
+            w.AddMenuHandlers();
+            w.openControls();
+            w.Event_Open();
+        });
+        w.m_opened = true;
+        if (w.visibleWhenCreated())
+            w.show();
+    }
+    return theWindow;
+}
+
+bool SilhodaTool::exists()
+{
+    return theWindow != nullptr;
+}
+
+void SilhodaTool::destroyInstance()
+{
+    if (!theWindow)
+        return;
+    MainMenuBar::instance().setQuitHandler(nullptr);
+    delete theWindow;
+    theWindow = nullptr;
+}
+
+SilhodaTool::SilhodaTool() : ControlWindow(QSize(900, 720)) {}
+
+SilhodaTool::~SilhodaTool() = default;
+
+void SilhodaTool::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+// ---- Window events ----
+
+void SilhodaTool::Layout()
+{
+    applyWindowSettings(kWindowSettings);
+}
+
+void SilhodaTool::CreateControls()
+{
+    _CreateControls0();
+    _CreateControls1();
+    setFocusOrder();
+    layoutControls();
+}
+
+void SilhodaTool::AddMenuHandlers()
+{
+    MainMenuBar::instance().setQuitHandler([this] { return _mnuQuit_Action(); });
+}
+
+void SilhodaTool::Event_Resized() {}
+
+void SilhodaTool::Event_Open()
+{
+    // Centred vertically on the first screen's full height, cut toward zero;
+    // the horizontal position stays where the placement put it.
+    const double top = Height() * -0.5 + Platform::current().firstScreenHeight() * 0.5;
+    setTop(static_cast<int>(top));
+    restoreStoredSettings();
+}
+
+void SilhodaTool::Event_Resizing()
+{
+    cmdDrawSlices();
+}
+
+void SilhodaTool::Event_Close()
+{
+    Platform::current().quit(0);
+}
+
+bool SilhodaTool::_mnuQuit_Action()
+{
+    Platform::current().quit(0);
+    return false;
+}
+
+void SilhodaTool::contentResized()
+{
+    // No events reach the handlers while the window is being made.
+    if (m_opened)
+        guardedEvent("SilhodaTool.Event_Resizing", [this] { Event_Resizing(); });
+}
+
+void SilhodaTool::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    guardedEvent("SilhodaTool.Event_Close", [this] { Event_Close(); });
+}
+
+void SilhodaTool::setFocusOrder()
+{
+    QWidget::setTabOrder(guiTextTargetFile(), guiTextCompWIdth());
+    QWidget::setTabOrder(guiTextCompWIdth(), guiTextCompHeight());
+    QWidget::setTabOrder(guiTextCompHeight(), XMLList());
+}
+
+void SilhodaTool::restoreStoredSettings() {}
+
+void SilhodaTool::hideExportIndicators()
+{
+    GuiLabelFileExists()->setVisible(false);
+    btnShow()->setVisible(false);
+}
+
+// ---- Control accessors ----
+
+RectangleControl* SilhodaTool::rectDecor(qint64 index)
+{
+    return kindCheck<RectangleControl>(ControlByNameIndex(QStringLiteral("rectDecor"), index));
+}
+TextFieldControl* SilhodaTool::guiTextTargetFile()
+{
+    return kindCheck<TextFieldControl>(ControlByName(QStringLiteral("guiTextTargetFile")));
+}
+CustomcButtonX* SilhodaTool::btnShow()
+{
+    return kindCheck<CustomcButtonX>(ControlByName(QStringLiteral("btnShow")));
+}
+LabelControl* SilhodaTool::GuiLabelLineWidth()
+{
+    return kindCheck<LabelControl>(ControlByName(QStringLiteral("GuiLabelLineWidth")));
+}
+CustomcButtonX* SilhodaTool::btnLineWidth(qint64 index)
+{
+    return kindCheck<CustomcButtonX>(ControlByNameIndex(QStringLiteral("btnLineWidth"), index));
+}
+LabelControl* SilhodaTool::lblDecor(qint64 index)
+{
+    return kindCheck<LabelControl>(ControlByNameIndex(QStringLiteral("lblDecor"), index));
+}
+CustomcButtonX* SilhodaTool::btnEnableFill(qint64 index)
+{
+    return kindCheck<CustomcButtonX>(ControlByNameIndex(QStringLiteral("btnEnableFill"), index));
+}
+TextFieldControl* SilhodaTool::guiTextCompWIdth()
+{
+    return kindCheck<TextFieldControl>(ControlByName(QStringLiteral("guiTextCompWIdth")));
+}
+TextFieldControl* SilhodaTool::guiTextCompHeight()
+{
+    return kindCheck<TextFieldControl>(ControlByName(QStringLiteral("guiTextCompHeight")));
+}
+CanvasControl* SilhodaTool::canvasLogo()
+{
+    return kindCheck<CanvasControl>(ControlByName(QStringLiteral("canvasLogo")));
+}
+TimerControl* SilhodaTool::Timer1()
+{
+    return kindCheck<TimerControl>(ControlByName(QStringLiteral("Timer1")));
+}
+CanvasControl* SilhodaTool::canvasPreview()
+{
+    return kindCheck<CanvasControl>(ControlByName(QStringLiteral("canvasPreview")));
+}
+LabelControl* SilhodaTool::GuiLabelBottomInfo()
+{
+    return kindCheck<LabelControl>(ControlByName(QStringLiteral("GuiLabelBottomInfo")));
+}
+LabelControl* SilhodaTool::GuiLabelBottomInfoRight()
+{
+    return kindCheck<LabelControl>(ControlByName(QStringLiteral("GuiLabelBottomInfoRight")));
+}
+LabelControl* SilhodaTool::GuiLabelFileExists()
+{
+    return kindCheck<LabelControl>(ControlByName(QStringLiteral("GuiLabelFileExists")));
+}
+CustomcButtonX* SilhodaTool::btnExport()
+{
+    return kindCheck<CustomcButtonX>(ControlByName(QStringLiteral("btnExport")));
+}
+ListBoxControl* SilhodaTool::XMLList()
+{
+    return kindCheck<ListBoxControl>(ControlByName(QStringLiteral("XMLList")));
+}
+CustomcButtonX* SilhodaTool::btnQuit()
+{
+    return kindCheck<CustomcButtonX>(ControlByName(QStringLiteral("btnQuit")));
+}
+TimerControl* SilhodaTool::Timer2()
+{
+    return kindCheck<TimerControl>(ControlByName(QStringLiteral("Timer2")));
+}
+
+// ---- Handlers ----
+
+void SilhodaTool::guiTextTargetFile_GotFocus(TextFieldControl* sender)
+{
+    // Whatever was selected when the focus arrived is deselected.
+    sender->setSelLength(0);
+}
+
+void SilhodaTool::guiTextCompWIdth_GotFocus(TextFieldControl* sender)
+{
+    guiTextTargetFile_GotFocus(sender);
+}
+
+void SilhodaTool::guiTextCompHeight_GotFocus(TextFieldControl* sender)
+{
+    guiTextTargetFile_GotFocus(sender);
+}
+
+void SilhodaTool::guiTextTargetFile_SelChange(TextFieldControl*)
+{
+    hideExportIndicators();
+}
+
+void SilhodaTool::btnShow_Open(CustomcButtonX* sender)
+{
+    sender->Backcolor = 0;
+    sender->State = 0;
+    sender->setCaption(QStringLiteral("LOCATE"));
+    sender->update();
+}
+
+void SilhodaTool::btnShow_MouseUp(CustomcButtonX*, int, int)
+{
+    if (exportedFile.isEmpty())
+        return;
+    const QString folder = QFileInfo(exportedFile).absolutePath();
+    if (QFileInfo(folder).isDir())
+        Platform::current().showFolder(folder);
+}
+
+bool SilhodaTool::btnShow_MouseDown(CustomcButtonX*, int, int)
+{
+    // Taking the press brings the release of it to MouseUp, where the action is.
+    return true;
+}
+
+void SilhodaTool::btnLineWidth_Open(CustomcButtonX* sender)
+{
+    sender->Backcolor = 0;
+    sender->State = 0;
+    if (sender->Index == 1)
+        sender->setCaption(QStringLiteral("-"));
+    else if (sender->Index == 2)
+        sender->setCaption(QStringLiteral("+"));
+    sender->update();
+}
+
+void SilhodaTool::btnLineWidth_MouseUp(CustomcButtonX*, int, int) {}
+
+bool SilhodaTool::btnLineWidth_MouseDown(CustomcButtonX* sender, int x, int y)
+{
+    return btnShow_MouseDown(sender, x, y);
+}
+
+void SilhodaTool::btnEnableFill_Open(CustomcButtonX* sender)
+{
+    sender->Backcolor = 0;
+    // Both members are set and drawn, whichever one opens.
+    const bool fill = intEnableFill == 1;
+    btnEnableFill(0)->State = fill ? 0 : 2;
+    btnEnableFill(1)->State = fill ? 2 : 0;
+    btnEnableFill(0)->update();
+    btnEnableFill(1)->update();
+}
+
+void SilhodaTool::btnEnableFill_MouseUp(CustomcButtonX*, int, int) {}
+
+bool SilhodaTool::btnEnableFill_MouseDown(CustomcButtonX* sender, int x, int y)
+{
+    return btnShow_MouseDown(sender, x, y);
+}
+
+void SilhodaTool::guiTextCompWIdth_SelChange(TextFieldControl*) {}
+
+void SilhodaTool::guiTextCompHeight_SelChange(TextFieldControl* sender)
+{
+    guiTextCompWIdth_SelChange(sender);
+}
+
+void SilhodaTool::canvasLogo_Open(CanvasControl* sender)
+{
+    sender->setBackdrop(App::instance()->cmdStringToPicture(logoPictureText()));
+}
+
+void SilhodaTool::Timer1_Action(TimerControl*) {}
+
+void SilhodaTool::btnExport_Open(CustomcButtonX* sender)
+{
+    sender->State = 0;
+    sender->update();
+}
+
+void SilhodaTool::btnExport_MouseUp(CustomcButtonX*, int, int)
+{
+    cmdSavePIC();
+}
+
+bool SilhodaTool::btnExport_MouseDown(CustomcButtonX* sender, int x, int y)
+{
+    return btnShow_MouseDown(sender, x, y);
+}
+
+void SilhodaTool::XMLList_Change(ListBoxControl*)
+{
+    if (!booleanPreventUpdate)
+        cmdDrawSlices();
+}
+
+bool SilhodaTool::XMLList_CellBackgroundPaint(ListBoxControl*, CellGraphics&, int, int)
+{
+    return false;
+}
+
+bool SilhodaTool::XMLList_CellTextPaint(ListBoxControl*, CellGraphics&, int, int, int, int)
+{
+    return false;
+}
+
+void SilhodaTool::XMLList_Open(ListBoxControl* sender)
+{
+    sender->setDefaultRowHeight(34);
+}
+
+bool SilhodaTool::XMLList_CellClick(ListBoxControl*, int, int, int, int)
+{
+    return false;
+}
+
+bool SilhodaTool::XMLList_KeyDown(ListBoxControl*, const QString&)
+{
+    return false;
+}
+
+bool SilhodaTool::XMLList_MouseDown(ListBoxControl*, int, int)
+{
+    // The list handles every press in its own way.
+    return false;
+}
+
+void SilhodaTool::XMLList_DoubleClick(ListBoxControl*) {}
+
+void SilhodaTool::btnQuit_Open(CustomcButtonX* sender)
+{
+    btnExport_Open(sender);
+}
+
+void SilhodaTool::btnQuit_MouseUp(CustomcButtonX*, int, int) {}
+
+bool SilhodaTool::btnQuit_MouseDown(CustomcButtonX* sender, int x, int y)
+{
+    return btnShow_MouseDown(sender, x, y);
+}
+
+void SilhodaTool::Timer2_Action(TimerControl*)
+{
+    GuiLabelBottomInfoRight()->setText(QString());
+}
+
+// ---- Commands ----
+
+void SilhodaTool::cmdDrawSlices() {}
+
+void SilhodaTool::cmdSavePIC() {}
+
+void SilhodaTool::LoadXml(const QDomDocument&) {}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/app.h"
+
+#include <QtTest>
+
+// Installs a message handler that drops the offscreen plugin's harmless
+// propagateSizeHints() warning, which would otherwise clutter every test log.
+void installTestMessageFilter();
+
+// Like QTEST_MAIN, with the program's own application object (which builds
+// the menu bar but runs no start-up decision) and the message filter.
+#define SILHODA_TEST_MAIN(TestClass)                       \
+    int main(int argc, char** argv)                        \
+    {                                                      \
+        App app(argc, argv);                               \
+        installTestMessageFilter();                        \
+        TestClass tc;                                      \
+        QTEST_SET_MAIN_SOURCE_PATH                         \
+        return QTest::qExec(&tc, argc, argv);              \
+    }
