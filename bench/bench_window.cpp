@@ -1,0 +1,37 @@
+// Cost of making the main window with all its controls, and of one resize
+// pass of the anchor layout. Run with QT_QPA_PLATFORM=offscreen.
+#include "app/app.h"
+#include "ui/silhodatool.h"
+
+#include <QMenuBar>
+
+#include <benchmark/benchmark.h>
+
+static void BM_CreateMainWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        SilhodaTool* w = SilhodaTool::instance();
+        benchmark::DoNotOptimize(w);
+        SilhodaTool::destroyInstance();
+    }
+}
+BENCHMARK(BM_CreateMainWindow)->Unit(benchmark::kMillisecond);
+
+static void BM_LayoutControls(benchmark::State& state)
+{
+    SilhodaTool* w = SilhodaTool::instance();
+    for (auto _ : state)
+        w->layoutControls();
+    SilhodaTool::destroyInstance();
+}
+BENCHMARK(BM_LayoutControls)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    App app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
