@@ -133,7 +133,18 @@ void LabelControl::paintEvent(QPaintEvent*)
     QPainter p(this);
     if (!m_transparent)
         p.fillRect(rect(), QColor::fromRgb(m_background));
-    const SymbolText shown = resolveSymbolText(labelFont(), m_text);
+    SymbolText shown = resolveSymbolText(labelFont(), m_text);
+    // A caption wider than its label would be cut at both ends; it is drawn
+    // a little smaller instead, down to two thirds of its size.
+    const int available = width();
+    const int size = shown.font.pixelSize();
+    if (size > 0) {
+        for (int s = size; s >= (size * 2) / 3; --s) {
+            shown.font.setPixelSize(s);
+            if (QFontMetrics(shown.font).horizontalAdvance(shown.text) <= available)
+                break;
+        }
+    }
     p.setFont(shown.font);
     p.setPen(QColor::fromRgb(m_textColor));
     Qt::Alignment horizontal = Qt::AlignLeft;

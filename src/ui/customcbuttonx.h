@@ -3,6 +3,7 @@
 #include "ui/controls.h"
 
 #include <QImage>
+#include <QPointF>
 
 // The self-drawn push button: a canvas whose backdrop is a picture that
 // update() draws from State, Backcolor, Caption and buttonicon. It handles
@@ -33,6 +34,10 @@ public:
     // Fill colour update() uses for the current State and Backcolor; no value
     // when nothing is filled.
     bool fillColour(QRgb* colour) const;
+
+    // Where update() puts the caption's baseline start in a button gw wide
+    // and height high, for a caption tw wide and th high (cut toward zero).
+    static QPointF captionPosition(int gw, int height, double tw, double th, bool hasIcon);
 
 protected:
     void Event_Activate() override;

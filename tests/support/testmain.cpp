@@ -5,7 +5,9 @@ QtMessageHandler previousHandler = nullptr;
 
 void filterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message.contains(QLatin1String("This plugin does not support propagateSizeHints()")))
+    // Harmless notices of the offscreen platform, which has no window manager.
+    if (message.contains(QLatin1String("This plugin does not support propagateSizeHints()"))
+        || message.contains(QLatin1String("This plugin does not support raise()")))
         return;
     if (previousHandler)
         previousHandler(type, context, message);
