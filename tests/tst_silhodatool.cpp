@@ -200,6 +200,19 @@ private slots:
         QCOMPARE(w->XMLList()->RowCount(), 0);
     }
 
+    void checkMarkIsDrawn()
+    {
+        // The symbol font is missing here: the mark must still show, in its green.
+        LabelControl* mark = w->GuiLabelFileExists();
+        mark->setVisible(true);
+        const QImage shot = mark->grab().toImage();
+        int green = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                green += shot.pixel(x, y) == qRgb(0x37, 0xFF, 0x3D) ? 1 : 0;
+        QVERIFY2(green > 20, qPrintable(QString::number(green)));
+    }
+
     void anchorsOnResize_data()
     {
         QTest::addColumn<QSize>("size");

@@ -14,11 +14,6 @@ KumbraSelector* theSelector = nullptr;
 
 using LblDecor = ControlArrayMember<LabelControl>;
 
-constexpr Colour rgb(quint32 value)
-{
-    return Colour{value};
-}
-
 // The window's design-time settings.
 const Setting kWindowSettings[] = {
     {"Width", 600},

@@ -21,6 +21,11 @@ struct Colour {
     quint32 rgb;
 };
 
+constexpr Colour rgb(quint32 value)
+{
+    return Colour{value};
+}
+
 // One entry of a control's serialised property list.
 struct Setting {
     enum class Type { Integer, Boolean, Real, Colour, Text };

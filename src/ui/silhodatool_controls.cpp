@@ -12,11 +12,6 @@ using LblDecor = ControlArrayMember<LabelControl>;
 using BtnLineWidth = ControlArrayMember<CustomcButtonX>;
 using BtnEnableFill = ControlArrayMember<CustomcButtonX>;
 
-constexpr Colour rgb(quint32 value)
-{
-    return Colour{value};
-}
-
 const char* const kCheckMark = "\xEF\x83\xBC";  // U+F0FC, the symbol font's check mark
 
 // ---- What every control of one kind shares on this window ----
