@@ -206,23 +206,23 @@ void KumbraSelector::closeEvent(QCloseEvent* event)
 
 LabelControl* KumbraSelector::lblDecor(qint64 index)
 {
-    return kindCheck<LabelControl>(ControlByNameIndex(QStringLiteral("lblDecor"), index));
+    return controlAs<LabelControl>("lblDecor", index);
 }
 CanvasControl* KumbraSelector::btnKumbra6()
 {
-    return kindCheck<CanvasControl>(ControlByName(QStringLiteral("btnKumbra6")));
+    return controlAs<CanvasControl>("btnKumbra6");
 }
 CanvasControl* KumbraSelector::canvasKumbra6()
 {
-    return kindCheck<CanvasControl>(ControlByName(QStringLiteral("canvasKumbra6")));
+    return controlAs<CanvasControl>("canvasKumbra6");
 }
 CanvasControl* KumbraSelector::btnKumbra7()
 {
-    return kindCheck<CanvasControl>(ControlByName(QStringLiteral("btnKumbra7")));
+    return controlAs<CanvasControl>("btnKumbra7");
 }
 CanvasControl* KumbraSelector::canvasKumbra7()
 {
-    return kindCheck<CanvasControl>(ControlByName(QStringLiteral("canvasKumbra7")));
+    return controlAs<CanvasControl>("canvasKumbra7");
 }
 
 // ---- Handlers ----

@@ -23,7 +23,6 @@ public:
     void applySetting(ControlWindow& window, const Setting& s) override;
 
     QRgb fillColor() const { return m_fill; }
-    QRgb borderColor() const { return m_topLeft; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -139,7 +138,6 @@ public:
     void finishSettings(ControlWindow& window) override;
 
     int runMode() const { return m_runMode; }
-    int period() const { return interval(); }
     // The running switch: false stops the ticks, true starts a fresh count.
     bool isEnabled() const { return isActive(); }
     void setEnabled(bool enabled);

@@ -114,11 +114,6 @@ void ControlWindow::openControls()
         c->raiseEvent(EventKind::Open);
 }
 
-QMenuBar* ControlWindow::windowMenuBar() const
-{
-    return menuBar();
-}
-
 bool ControlWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_content && event->type() == QEvent::Resize) {

@@ -8,8 +8,6 @@
 #include <functional>
 #include <vector>
 
-class QMenuBar;
-
 // A window that makes its controls from data and reaches them by name.
 // Controls live in the content area at positions given at the window's design
 // size; when the content area changes size, each control is placed again by
@@ -32,6 +30,10 @@ public:
     Control* ControlByNameIndex(const QString& name, qint64 index) const;
     // Finds a control as a property list names it: "name" or "name$index".
     Control* controlByReference(const QString& reference) const;
+    // A registered control, checked to be of the kind T; the window's
+    // accessors are this with their own name (and index, for a member).
+    template <typename T>
+    T* controlAs(const char* name, qint64 index = kNoIndex) const;
     // Every registered control, in creation order.
     const std::vector<Control*>& controls() const { return m_controls; }
 
@@ -40,9 +42,6 @@ public:
     void layoutControls();
     // Raises the Open event of every control, in creation order.
     void openControls();
-
-    // The application's menu bar as this window shows it.
-    QMenuBar* windowMenuBar() const;
 
     // Applies the window's own design-time settings, entry by entry.
     void applyWindowSettings(SettingList settings);
@@ -116,10 +115,16 @@ struct ControlSpec {
 void attachControl(ControlWindow& window, Control* control);
 void applySettings(ControlWindow& window, Control* control, SettingList kindSettings, SettingList ownSettings);
 
-inline Control* findControl(ControlWindow& window, const char* name, qint64 index)
+inline Control* findControl(const ControlWindow& window, const char* name, qint64 index)
 {
     const QString n = QString::fromLatin1(name);
     return index == kNoIndex ? window.ControlByName(n) : window.ControlByNameIndex(n, index);
+}
+
+template <typename T>
+T* ControlWindow::controlAs(const char* name, qint64 index) const
+{
+    return kindCheck<T>(findControl(*this, name, index));
 }
 
 // The creation procedure: make the control, register it, find it again,

@@ -164,79 +164,79 @@ void SilhodaTool::hideExportIndicators()
 
 RectangleControl* SilhodaTool::rectDecor(qint64 index)
 {
-    return kindCheck<RectangleControl>(ControlByNameIndex(QStringLiteral("rectDecor"), index));
+    return controlAs<RectangleControl>("rectDecor", index);
 }
 TextFieldControl* SilhodaTool::guiTextTargetFile()
 {
-    return kindCheck<TextFieldControl>(ControlByName(QStringLiteral("guiTextTargetFile")));
+    return controlAs<TextFieldControl>("guiTextTargetFile");
 }
 CustomcButtonX* SilhodaTool::btnShow()
 {
-    return kindCheck<CustomcButtonX>(ControlByName(QStringLiteral("btnShow")));
+    return controlAs<CustomcButtonX>("btnShow");
 }
 LabelControl* SilhodaTool::GuiLabelLineWidth()
 {
-    return kindCheck<LabelControl>(ControlByName(QStringLiteral("GuiLabelLineWidth")));
+    return controlAs<LabelControl>("GuiLabelLineWidth");
 }
 CustomcButtonX* SilhodaTool::btnLineWidth(qint64 index)
 {
-    return kindCheck<CustomcButtonX>(ControlByNameIndex(QStringLiteral("btnLineWidth"), index));
+    return controlAs<CustomcButtonX>("btnLineWidth", index);
 }
 LabelControl* SilhodaTool::lblDecor(qint64 index)
 {
-    return kindCheck<LabelControl>(ControlByNameIndex(QStringLiteral("lblDecor"), index));
+    return controlAs<LabelControl>("lblDecor", index);
 }
 CustomcButtonX* SilhodaTool::btnEnableFill(qint64 index)
 {
-    return kindCheck<CustomcButtonX>(ControlByNameIndex(QStringLiteral("btnEnableFill"), index));
+    return controlAs<CustomcButtonX>("btnEnableFill", index);
 }
 TextFieldControl* SilhodaTool::guiTextCompWIdth()
 {
-    return kindCheck<TextFieldControl>(ControlByName(QStringLiteral("guiTextCompWIdth")));
+    return controlAs<TextFieldControl>("guiTextCompWIdth");
 }
 TextFieldControl* SilhodaTool::guiTextCompHeight()
 {
-    return kindCheck<TextFieldControl>(ControlByName(QStringLiteral("guiTextCompHeight")));
+    return controlAs<TextFieldControl>("guiTextCompHeight");
 }
 CanvasControl* SilhodaTool::canvasLogo()
 {
-    return kindCheck<CanvasControl>(ControlByName(QStringLiteral("canvasLogo")));
+    return controlAs<CanvasControl>("canvasLogo");
 }
 TimerControl* SilhodaTool::Timer1()
 {
-    return kindCheck<TimerControl>(ControlByName(QStringLiteral("Timer1")));
+    return controlAs<TimerControl>("Timer1");
 }
 CanvasControl* SilhodaTool::canvasPreview()
 {
-    return kindCheck<CanvasControl>(ControlByName(QStringLiteral("canvasPreview")));
+    return controlAs<CanvasControl>("canvasPreview");
 }
 LabelControl* SilhodaTool::GuiLabelBottomInfo()
 {
-    return kindCheck<LabelControl>(ControlByName(QStringLiteral("GuiLabelBottomInfo")));
+    return controlAs<LabelControl>("GuiLabelBottomInfo");
 }
 LabelControl* SilhodaTool::GuiLabelBottomInfoRight()
 {
-    return kindCheck<LabelControl>(ControlByName(QStringLiteral("GuiLabelBottomInfoRight")));
+    return controlAs<LabelControl>("GuiLabelBottomInfoRight");
 }
 LabelControl* SilhodaTool::GuiLabelFileExists()
 {
-    return kindCheck<LabelControl>(ControlByName(QStringLiteral("GuiLabelFileExists")));
+    return controlAs<LabelControl>("GuiLabelFileExists");
 }
 CustomcButtonX* SilhodaTool::btnExport()
 {
-    return kindCheck<CustomcButtonX>(ControlByName(QStringLiteral("btnExport")));
+    return controlAs<CustomcButtonX>("btnExport");
 }
 ListBoxControl* SilhodaTool::XMLList()
 {
-    return kindCheck<ListBoxControl>(ControlByName(QStringLiteral("XMLList")));
+    return controlAs<ListBoxControl>("XMLList");
 }
 CustomcButtonX* SilhodaTool::btnQuit()
 {
-    return kindCheck<CustomcButtonX>(ControlByName(QStringLiteral("btnQuit")));
+    return controlAs<CustomcButtonX>("btnQuit");
 }
 TimerControl* SilhodaTool::Timer2()
 {
-    return kindCheck<TimerControl>(ControlByName(QStringLiteral("Timer2")));
+    return controlAs<TimerControl>("Timer2");
 }
 
 // ---- Handlers ----
