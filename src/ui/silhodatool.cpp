@@ -152,8 +152,6 @@ void SilhodaTool::setFocusOrder()
     QWidget::setTabOrder(guiTextCompHeight(), XMLList());
 }
 
-void SilhodaTool::restoreStoredSettings() {}
-
 void SilhodaTool::hideExportIndicators()
 {
     GuiLabelFileExists()->setVisible(false);
@@ -285,49 +283,6 @@ bool SilhodaTool::btnShow_MouseDown(CustomcButtonX*, int, int)
     return true;
 }
 
-void SilhodaTool::btnLineWidth_Open(CustomcButtonX* sender)
-{
-    sender->Backcolor = 0;
-    sender->State = 0;
-    if (sender->Index == 1)
-        sender->setCaption(QStringLiteral("-"));
-    else if (sender->Index == 2)
-        sender->setCaption(QStringLiteral("+"));
-    sender->update();
-}
-
-void SilhodaTool::btnLineWidth_MouseUp(CustomcButtonX*, int, int) {}
-
-bool SilhodaTool::btnLineWidth_MouseDown(CustomcButtonX* sender, int x, int y)
-{
-    return btnShow_MouseDown(sender, x, y);
-}
-
-void SilhodaTool::btnEnableFill_Open(CustomcButtonX* sender)
-{
-    sender->Backcolor = 0;
-    // Both members are set and drawn, whichever one opens.
-    const bool fill = intEnableFill == 1;
-    btnEnableFill(0)->State = fill ? 0 : 2;
-    btnEnableFill(1)->State = fill ? 2 : 0;
-    btnEnableFill(0)->update();
-    btnEnableFill(1)->update();
-}
-
-void SilhodaTool::btnEnableFill_MouseUp(CustomcButtonX*, int, int) {}
-
-bool SilhodaTool::btnEnableFill_MouseDown(CustomcButtonX* sender, int x, int y)
-{
-    return btnShow_MouseDown(sender, x, y);
-}
-
-void SilhodaTool::guiTextCompWIdth_SelChange(TextFieldControl*) {}
-
-void SilhodaTool::guiTextCompHeight_SelChange(TextFieldControl* sender)
-{
-    guiTextCompWIdth_SelChange(sender);
-}
-
 void SilhodaTool::canvasLogo_Open(CanvasControl* sender)
 {
     sender->setBackdrop(App::instance()->cmdStringToPicture(logoPictureText()));
@@ -417,8 +372,6 @@ void SilhodaTool::btnQuit_Open(CustomcButtonX* sender)
 {
     btnExport_Open(sender);
 }
-
-void SilhodaTool::btnQuit_MouseUp(CustomcButtonX*, int, int) {}
 
 bool SilhodaTool::btnQuit_MouseDown(CustomcButtonX* sender, int x, int y)
 {
