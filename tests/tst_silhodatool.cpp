@@ -77,6 +77,13 @@ private slots:
         QCOMPARE(SilhodaTool::instance(), w);
     }
 
+    void creationWritesNothingToTheLog()
+    {
+        // Setting a field's text while it is made moves its caret; a handler
+        // bound by then would run against controls not yet made and log it.
+        QCOMPARE(fake->logLines, QStringList());
+    }
+
     void controlsAfterCreation_data()
     {
         QTest::addColumn<QString>("name");
