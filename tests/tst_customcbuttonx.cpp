@@ -1,7 +1,9 @@
 #include "ui/customcbuttonx.h"
 #include "testmain.h"
 
+#include <QApplication>
 #include <QEnterEvent>
+#include <QFontMetricsF>
 
 class CustomcButtonXTest : public QObject {
     Q_OBJECT
@@ -12,6 +14,7 @@ private slots:
     void captionPosition_data();
     void captionPosition();
     void captionShowsOnlyAfterUpdate();
+    void captionCentredByDefaultFontSize();
     void unsizablePictureKeepsBackdrop_data();
     void unsizablePictureKeepsBackdrop();
     void hover_data();
@@ -139,6 +142,41 @@ void CustomcButtonXTest::captionShowsOnlyAfterUpdate()
     // The caption is drawn in plain white pixels, without smoothed edges.
     button.update();
     QCOMPARE(colours(button.backdrop()), (QSet<QRgb>{kBorder, 0xFF000000, kWhite}));
+}
+
+void CustomcButtonXTest::captionCentredByDefaultFontSize()
+{
+    // The caption is drawn at 13 pixels but placed by its size in the default
+    // font. With a default font three times that size the two placements lie
+    // far apart: the caption sits well left of centre and low in the button.
+    const QFont before = QApplication::font();
+    QFont big = before;
+    big.setPixelSize(40);
+    QApplication::setFont(big);
+    const QString caption = QStringLiteral("IMPORT");
+    const QFontMetricsF metrics{QFont()};
+    const int tw = int(metrics.horizontalAdvance(caption));
+    const int th = int(metrics.boundingRect(QRectF(0, 0, 1000, 1e6), Qt::TextWordWrap, caption).height());
+
+    CustomcButtonX button;
+    button.resize(173, 66);
+    button.setCaption(caption);
+    button.update();
+    QApplication::setFont(before);
+
+    QRect ink;
+    const QImage& b = button.backdrop();
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if (b.pixel(x, y) == kWhite)
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY(!ink.isEmpty());
+    const int left = (173 - tw - 3) / 2;
+    const double baseline = (th + 66 - 3) * 0.5;
+    QVERIFY2(ink.left() >= left && ink.left() <= left + 3,
+             qPrintable(QStringLiteral("ink from x %1, placed at %2").arg(ink.left()).arg(left)));
+    QVERIFY2(qAbs(ink.bottom() + 1 - baseline) <= 1.5,
+             qPrintable(QStringLiteral("ink down to y %1, baseline %2").arg(ink.bottom()).arg(baseline)));
 }
 
 void CustomcButtonXTest::unsizablePictureKeepsBackdrop_data()
