@@ -25,6 +25,7 @@ private slots:
     void controls();
     void artwork_data();
     void artwork();
+    void canvasesShowTheirArtwork();
     void choosing_data();
     void choosing();
     void closingQuitsWithoutMainWindow();
@@ -118,6 +119,35 @@ void TestKumbraSelector::artwork()
     QVERIFY(picture.hasAlphaChannel());
     // Drawn on a transparent ground: the corner shows what lies behind.
     QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+    QVERIFY(fake->logLines.isEmpty());
+}
+
+void TestKumbraSelector::canvasesShowTheirArtwork()
+{
+    // Each canvas gets its picture from its Open handler, as decoded from the
+    // program's own artwork: the chooser's two version icons and, once a
+    // version is chosen, the main window's logo.
+    KumbraSelector* chooser = KumbraSelector::instance();
+    QTest::mouseClick(chooser->ControlByName(QStringLiteral("btnKumbra7"))->widget(), Qt::LeftButton);
+    QVERIFY(SilhodaTool::exists());
+    const struct {
+        CanvasControl* canvas;
+        QString text;
+        QSize size;
+    } shown[] = {
+        {kindCheck<CanvasControl>(chooser->ControlByName(QStringLiteral("canvasKumbra6"))), kumbra6IconText(),
+         QSize(100, 100)},
+        {kindCheck<CanvasControl>(chooser->ControlByName(QStringLiteral("canvasKumbra7"))), kumbra7IconText(),
+         QSize(100, 100)},
+        {SilhodaTool::instance()->canvasLogo(), logoPictureText(), QSize(208, 32)},
+    };
+    for (const auto& s : shown) {
+        const QImage backdrop = s.canvas->backdrop();
+        QVERIFY2(!backdrop.isNull(), qPrintable(s.canvas->Name));
+        QCOMPARE(backdrop.size(), s.size);
+        const QImage art = App::instance()->cmdStringToPicture(s.text).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(backdrop.convertToFormat(QImage::Format_ARGB32) == art);
+    }
     QVERIFY(fake->logLines.isEmpty());
 }
 
