@@ -1,9 +1,11 @@
 // The mapping list's handlers: which rows a click or key changes, how often
 // the preview is redrawn, and how rows are painted.
 #include "fakeplatform.h"
+#include "fakerows.h"
 #include "silhodatoolprobe.h"
 #include "testmain.h"
 
+#include "preset/mappinglist.h"
 #include "preset/presetreader.h"
 #include "ui/control.h"
 #include "ui/listbox.h"
@@ -67,6 +69,7 @@ private slots:
         delete fake;
     }
 
+    void screenClickMatchesRowByRowWalk();
     void cellClick_data();
     void cellClick();
     void selectAllKey_data();
@@ -75,6 +78,46 @@ private slots:
     void doubleClickDeselectsTheCurrentRow();
     void rowPainting();
 };
+
+void MappingListTest::screenClickMatchesRowByRowWalk()
+{
+    // The screen-row rule, walked row by row with its two flags, against the
+    // rule as applied, for every selection of up to six slices followed by
+    // another screen and its slice.
+    for (int slices = 0; slices <= 6; ++slices) {
+        for (int mask = 0; mask < (1 << (slices + 2)); ++mask) {
+            FakeRows rows;
+            rows.addRow("screen");
+            for (int i = 0; i < slices; ++i) {
+                rows.addRow("slice");
+                rows.setCell(rows.lastAddedRow(), 1, "0:0/");
+            }
+            rows.addRow("next screen");
+            rows.addRow("its slice");
+            rows.setCell(rows.lastAddedRow(), 1, "0:0/");
+            for (int r = 0; r < rows.rowCount(); ++r)
+                rows.setSelected(r, mask & (1 << r));
+
+            FakeRows expected = rows;
+            bool started = false, stopped = false;
+            for (int r = 1; r < expected.rowCount(); ++r) {
+                if (expected.cell(r, 1).isEmpty())
+                    stopped = true;
+                else if (!stopped && (started || !expected.selected(r))) {
+                    expected.setSelected(r, true);
+                    started = true;
+                } else if (!stopped) {
+                    expected.setSelected(r, false);
+                }
+            }
+
+            MappingList::toggleScreenSlices(rows, 0);
+            for (int r = 0; r < rows.rowCount(); ++r)
+                QVERIFY2(rows.selected(r) == expected.selected(r),
+                         qPrintable(QStringLiteral("%1 slices, mask %2, row %3").arg(slices).arg(mask).arg(r)));
+        }
+    }
+}
 
 void MappingListTest::cellClick_data()
 {

@@ -44,6 +44,11 @@ void ListBoxRows::setSelected(int row, bool selected)
     m_list.setSelected(row, selected);
 }
 
+void ListBoxRows::setSelectedRange(int first, int last, bool selected)
+{
+    m_list.setRowsSelected(first, last, selected);
+}
+
 int ListBoxRows::selectedCount() const
 {
     return m_list.SelCount();
@@ -72,17 +77,20 @@ void switchMarks(MappingRows& rows, int clickedRow)
 
 void toggleScreenSlices(MappingRows& rows, int screenRow)
 {
-    bool started = false;
-    for (int row = screenRow + 1; row < rows.rowCount(); ++row) {
-        if (clicksAsScreenRow(rows, row))
-            return;  // the next screen: nothing after it changes
-        if (started || !rows.selected(row)) {
-            rows.setSelected(row, true);
-            started = true;
-        } else {
-            rows.setSelected(row, false);
-        }
-    }
+    // Walked row by row, the rule is: a selected row before the first
+    // unselected one is deselected; from that one on, every row is selected.
+    // The same, applied as two ranges.
+    const int first = screenRow + 1;
+    int end = first;
+    while (end < rows.rowCount() && !clicksAsScreenRow(rows, end))
+        ++end;
+    int firstUnselected = first;
+    while (firstUnselected < end && rows.selected(firstUnselected))
+        ++firstUnselected;
+    if (firstUnselected > first)
+        rows.setSelectedRange(first, firstUnselected - 1, false);
+    if (firstUnselected < end)
+        rows.setSelectedRange(firstUnselected, end - 1, true);
 }
 
 bool isSelectAllKey(const QString& key)
@@ -92,8 +100,7 @@ bool isSelectAllKey(const QString& key)
 
 void selectAllRows(MappingRows& rows)
 {
-    for (int row = 0; row < rows.rowCount(); ++row)
-        rows.setSelected(row, true);
+    rows.setSelectedRange(0, rows.rowCount() - 1, true);
 }
 
 }  // namespace MappingList

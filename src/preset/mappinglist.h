@@ -12,6 +12,8 @@ public:
     virtual int rowCount() const = 0;
     virtual bool selected(int row) const = 0;
     virtual void setSelected(int row, bool selected) = 0;
+    // Rows first to last at once; the rules change many rows this way.
+    virtual void setSelectedRange(int first, int last, bool selected) = 0;
     virtual int selectedCount() const = 0;
 };
 
@@ -28,6 +30,7 @@ public:
     int rowCount() const override;
     bool selected(int row) const override;
     void setSelected(int row, bool selected) override;
+    void setSelectedRange(int first, int last, bool selected) override;
     int selectedCount() const override;
 
 private:

@@ -46,6 +46,11 @@ public:
         if (valid(row, 0))
             rows[row].selected = selected;
     }
+    void setSelectedRange(int first, int last, bool selected) override
+    {
+        for (int row = first; row <= last; ++row)
+            setSelected(row, selected);
+    }
     int selectedCount() const override
     {
         return int(std::count_if(rows.begin(), rows.end(), [](const Row& r) { return r.selected; }));
