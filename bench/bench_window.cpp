@@ -1,6 +1,6 @@
 // Cost of making the main window with all its controls, and of one resize
 // pass of the anchor layout. Run with QT_QPA_PLATFORM=offscreen.
-#include "app/app.h"
+#include "benchmain.h"
 #include "ui/silhodatool.h"
 
 #include <QMenuBar>
@@ -26,12 +26,4 @@ static void BM_LayoutControls(benchmark::State& state)
 }
 BENCHMARK(BM_LayoutControls)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    App app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+SILHODA_BENCHMARK_MAIN()

@@ -320,6 +320,21 @@ void ListBoxControl::setSelected(int row, bool selected)
     selectionModel()->select(model()->index(row, 0), command | QItemSelectionModel::Rows);
 }
 
+void ListBoxControl::setRowsSelected(int first, int last, bool selected)
+{
+    first = qMax(first, 0);
+    last = qMin(last, rowCount() - 1);
+    if (first > last || columnCount() == 0)
+        return;
+    if (selected && selectionMode() == QAbstractItemView::SingleSelection) {
+        setSelected(last, true);  // one row at most: the last one selected wins
+        return;
+    }
+    const QItemSelection rows(model()->index(first, 0), model()->index(last, 0));
+    selectionModel()->select(rows, (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect)
+                                       | QItemSelectionModel::Rows);
+}
+
 int ListBoxControl::SelCount() const
 {
     return int(selectionModel()->selectedRows().size());

@@ -32,6 +32,10 @@ public:
     // Selection.
     bool Selected(int row) const;
     void setSelected(int row, bool selected);
+    // Selects or deselects rows first to last (clamped to the rows) as one
+    // change, so Change is raised at most once; row by row, a long list
+    // would take time that grows with the square of its length.
+    void setRowsSelected(int first, int last, bool selected);
     int SelCount() const;
     // The lowest selected row; -1 when no row is selected.
     int ListIndex() const;

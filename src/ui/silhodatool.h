@@ -4,7 +4,9 @@
 
 #include <QString>
 
-class QDomDocument;
+namespace Xml {
+class Document;
+}
 class CanvasControl;
 class CustomcButtonX;
 class LabelControl;
@@ -131,7 +133,12 @@ private:
     void hideExportIndicators();
     // Sets the tab cycle of the controls that take the keyboard focus.
     void setFocusOrder();
-    void LoadXml(const QDomDocument& document);
+    void LoadXml(const Xml::Document& document);
+    // The mapping list's handlers redraw the preview through this; it counts
+    // their redraws.
+    void redrawFromList();
+    int m_listRedraws = 0;
+    friend struct SilhodaToolProbe;  // tests reach the preset reader and the count
 
     bool m_opened = false;
 };

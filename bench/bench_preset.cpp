@@ -1,0 +1,174 @@
+// Cost of reading a large output-mapping preset: parsing, walking it into
+// rows and filling the main window's mapping list; and of hostile shapes
+// (deep nesting, very many attributes). Run with QT_QPA_PLATFORM=offscreen;
+// for peak memory run one benchmark under /usr/bin/time -v, e.g.
+//   bench_preset --benchmark_filter=LoadXml
+#include "benchmain.h"
+#include "platform/xml.h"
+#include "preset/presetreader.h"
+#include "ui/listbox.h"
+#include "ui/silhodatool.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+// Reaches the window's private preset reader, as the tests do.
+struct SilhodaToolProbe {
+    static void loadXml(SilhodaTool& window, const Xml::Document& document) { window.LoadXml(document); }
+};
+
+namespace {
+
+// A preset of screens x slices, about 500 bytes per slice, shaped like the
+// host's: every slice with its parameter groups and four input vertices.
+QByteArray generatedPreset(int screens, int slicesPerScreen)
+{
+    QByteArray out;
+    out.reserve(qsizetype(screens) * slicesPerScreen * 560 + 4096);
+    out += "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<XmlState name=\"Generated\">\n"
+           "  <versionInfo name=\"Generated\" major=\"7\" minor=\"2\"/>\n  <screensetup>\n    <screens>\n";
+    for (int s = 0; s < screens; ++s) {
+        out += "      <screen name=\"Screen " + QByteArray::number(s) + "\" uniqueId=\"" + QByteArray::number(s)
+            + "\">\n        <layers>\n";
+        for (int i = 0; i < slicesPerScreen; ++i) {
+            const QByteArray x = QByteArray::number((i % 40) * 48), y = QByteArray::number((i / 40) * 27);
+            const QByteArray x2 = QByteArray::number((i % 40) * 48 + 48), y2 = QByteArray::number((i / 40) * 27 + 27);
+            out += "          <Slice uniqueId=\"" + QByteArray::number(i) + "\">\n"
+                   "            <Params name=\"Common\">\n"
+                   "              <Param name=\"Name\" value=\"Slice " + QByteArray::number(i) + "\"/>\n"
+                   "              <Param name=\"Enabled\" value=\"" + QByteArray(i % 3 ? "1" : "0") + "\"/>\n"
+                   "              <Param name=\"Opacity\" value=\"1\"/>\n"
+                   "            </Params>\n"
+                   "            <InputRect orientation=\"0\">\n"
+                   "              <v x=\"" + x + "\" y=\"" + y + "\"/>\n"
+                   "              <v x=\"" + x2 + "\" y=\"" + y + "\"/>\n"
+                   "              <v x=\"" + x2 + "\" y=\"" + y2 + "\"/>\n"
+                   "              <v x=\"" + x + "\" y=\"" + y2 + "\"/>\n"
+                   "            </InputRect>\n"
+                   "          </Slice>\n";
+        }
+        out += "        </layers>\n      </screen>\n";
+    }
+    out += "    </screens>\n  </screensetup>\n</XmlState>\n";
+    return out;
+}
+
+const QByteArray& bigPreset()
+{
+    static const QByteArray preset = generatedPreset(20, 1000);
+    return preset;
+}
+
+class PlainRows : public PresetRows {
+public:
+    struct Row {
+        QString cells[3];
+        QString tag;
+    };
+    std::vector<Row> rows;
+
+    void addRow(const QString& cell0) override { rows.push_back(Row{{cell0, {}, {}}, {}}); }
+    int lastAddedRow() const override { return int(rows.size()) - 1; }
+    QString cell(int row, int column) const override { return rows[row].cells[column]; }
+    void setCell(int row, int column, const QString& text) override { rows[row].cells[column] = text; }
+    void setRowTag(int row, const QString& tag) override { rows[row].tag = tag; }
+};
+
+}  // namespace
+
+static void BM_ParsePreset20000Slices(benchmark::State& state)
+{
+    const QByteArray& preset = bigPreset();
+    for (auto _ : state) {
+        Xml::Document document = Xml::parseBytes(preset);
+        benchmark::DoNotOptimize(document);
+    }
+    state.counters["MB"] = preset.size() / 1e6;
+}
+BENCHMARK(BM_ParsePreset20000Slices)->Unit(benchmark::kMillisecond);
+
+static void BM_WalkPreset20000Slices(benchmark::State& state)
+{
+    const Xml::Document document = Xml::parseBytes(bigPreset());
+    for (auto _ : state) {
+        PlainRows rows;
+        readPreset(document, QStringLiteral("Generated"), rows);
+        benchmark::DoNotOptimize(rows.rows.data());
+    }
+}
+BENCHMARK(BM_WalkPreset20000Slices)->Unit(benchmark::kMillisecond);
+
+// Parse, walk and list together, as the refresh pass does it.
+static void BM_LoadXml20000Slices(benchmark::State& state)
+{
+    SilhodaTool* w = SilhodaTool::instance();
+    w->strPresetName = QStringLiteral("Generated");
+    for (auto _ : state) {
+        SilhodaToolProbe::loadXml(*w, Xml::parseBytes(bigPreset()));
+        QCoreApplication::processEvents();
+    }
+    state.counters["rows"] = w->XMLList()->RowCount();
+    SilhodaTool::destroyInstance();
+}
+BENCHMARK(BM_LoadXml20000Slices)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The select-all key and a screen-row click on the loaded list.
+static void BM_SelectAll20000Slices(benchmark::State& state)
+{
+    SilhodaTool* w = SilhodaTool::instance();
+    w->strPresetName = QStringLiteral("Generated");
+    SilhodaToolProbe::loadXml(*w, Xml::parseBytes(bigPreset()));
+    ListBoxControl* list = w->XMLList();
+    for (auto _ : state) {
+        w->XMLList_KeyDown(list, QStringLiteral("a"));
+        state.PauseTiming();
+        list->clearSelection();
+        state.ResumeTiming();
+    }
+    SilhodaTool::destroyInstance();
+}
+BENCHMARK(BM_SelectAll20000Slices)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+static void BM_ScreenRowClick1000Slices(benchmark::State& state)
+{
+    SilhodaTool* w = SilhodaTool::instance();
+    w->strPresetName = QStringLiteral("Generated");
+    SilhodaToolProbe::loadXml(*w, Xml::parseBytes(bigPreset()));
+    ListBoxControl* list = w->XMLList();
+    for (auto _ : state)
+        w->XMLList_CellClick(list, 0, 0, 0, 0);
+    SilhodaTool::destroyInstance();
+}
+BENCHMARK(BM_ScreenRowClick1000Slices)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+static void BM_ParseMillionNestedElements(benchmark::State& state)
+{
+    QByteArray nested;
+    const int depth = 1000000;
+    nested.reserve(depth * 7);
+    for (int i = 0; i < depth; ++i)
+        nested += "<a>";
+    for (int i = 0; i < depth; ++i)
+        nested += "</a>";
+    for (auto _ : state) {
+        Xml::Document document = Xml::parseBytes(nested);
+        benchmark::DoNotOptimize(document);
+    }
+}
+BENCHMARK(BM_ParseMillionNestedElements)->Unit(benchmark::kMillisecond);
+
+static void BM_Parse40000Attributes(benchmark::State& state)
+{
+    QByteArray text = "<a";
+    for (int i = 0; i < 40000; ++i)
+        text += " a" + QByteArray::number(i) + "='" + QByteArray::number(i) + "'";
+    text += "/>";
+    for (auto _ : state) {
+        Xml::Document document = Xml::parseBytes(text);
+        benchmark::DoNotOptimize(document.documentElement().attribute("a39999"));
+    }
+}
+BENCHMARK(BM_Parse40000Attributes)->Unit(benchmark::kMillisecond);
+
+SILHODA_BENCHMARK_MAIN()
