@@ -45,8 +45,12 @@ private slots:
     void xmlMalformedText_data();
     void xmlMalformedText();
     void xmlFileErrors();
-    void xmlFileEncodingDeclaration();
+    void xmlEncodings_data();
+    void xmlEncodings();
+    void xmlUnknownEncodingRefused();
     void xmlChildrenAndAttributes();
+    void xmlManyChildrenIndexed();
+    void xmlHugeShapes();
     void xmlEntityDeclarationsRefused_data();
     void xmlEntityDeclarationsRefused();
 
@@ -63,6 +67,14 @@ private:
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             qFatal("cannot write test file %s", qPrintable(path));
         return path;
+    }
+
+    static QString manyAttributes(int count)
+    {
+        QStringList attributes;
+        for (int i = 0; i < count; ++i)
+            attributes << QStringLiteral("a%1='%1'").arg(i);
+        return attributes.join(' ');
     }
 };
 
@@ -290,19 +302,30 @@ void PlatformTest::readWholeFile()
 void PlatformTest::xmlMalformedText_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("empty") << "";
-    QTest::newRow("plain words") << "not xml";
-    QTest::newRow("unclosed") << "<a>";
-    QTest::newRow("mismatched") << "<a></b>";
-    QTest::newRow("repeated attribute") << "<a x='1' x='2'/>";
-    QTest::newRow("two roots") << "<a/><b/>";
-    QTest::newRow("undeclared entity") << "<a>&nope;</a>";
+    QTest::newRow("empty") << "" << "line 1, column 1";
+    QTest::newRow("plain words") << "not xml" << "line 1, column 1";
+    QTest::newRow("unclosed") << "<a>" << "";
+    QTest::newRow("mismatched") << "<a></b>" << "";
+    QTest::newRow("mismatched deeper") << "<a>\n  <b>\n  </c>\n</a>" << "line 3, column 5";
+    QTest::newRow("repeated attribute") << "<a x='1' x='2'/>" << "";
+    QTest::newRow("repeated among many") << "<a " + manyAttributes(100) + " a50='x'/>" << "";
+    QTest::newRow("two roots") << "<a/><b/>" << "";
+    QTest::newRow("text after the root") << "<a/>\ntail" << "line 1, column 5";
+    QTest::newRow("text before the root") << "head<a/>" << "";
+    QTest::newRow("undeclared entity") << "<a>&nope;</a>" << "line 1, column 4";
+    QTest::newRow("undeclared entity in attribute") << "<a v='&nope;'/>" << "";
+    QTest::newRow("bad character reference") << "<a v='&#0;'/>" << "";
+    QTest::newRow("less-than in attribute") << "<a v='<'/>" << "";
+    QTest::newRow("bare ampersand") << "<a>x & y</a>" << "";
+    QTest::newRow("NUL character") << QString("<a/>") + QChar(0) + "<b/>" << "line 1, column 5";
 }
 
 void PlatformTest::xmlMalformedText()
 {
     QFETCH(QString, text);
+    QFETCH(QString, reason);
     try {
         Xml::parseText(text);
         QFAIL("no error for malformed text");
@@ -310,6 +333,8 @@ void PlatformTest::xmlMalformedText()
         QVERIFY(!e.message().isEmpty());
         QVERIFY2(QRegularExpression("^line \\d+, column \\d+$").match(e.reason()).hasMatch(),
                  qPrintable(e.reason()));
+        if (!reason.isEmpty())
+            QCOMPARE(e.reason(), reason);
     }
 }
 
@@ -329,35 +354,128 @@ void PlatformTest::xmlFileErrors()
     QVERIFY_THROWS_EXCEPTION(XmlParseError, Xml::parseFile(writeFile("bad.xml", "<a><b></a>")));
 }
 
-void PlatformTest::xmlFileEncodingDeclaration()
+void PlatformTest::xmlEncodings_data()
 {
-    const QString path =
-        writeFile("latin1.xml", "<?xml version='1.0' encoding='ISO-8859-1'?><a n='\xE9'/>");
-    const QDomDocument document = Xml::parseFile(path);
-    QCOMPARE(Xml::attributeText(document.documentElement(), "n"), QString(QChar(0xE9)));
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QString text = QStringLiteral("<a n='\u00E9\u20AC'><b/></a>");
+    auto utf16 = [&](QStringConverter::Encoding encoding) {
+        return QByteArray(QStringEncoder(encoding, QStringConverter::Flag::WriteBom).encode(text));
+    };
+    QTest::newRow("UTF-8") << text.toUtf8();
+    QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    QTest::newRow("UTF-16LE with BOM") << utf16(QStringConverter::Utf16LE);
+    QTest::newRow("UTF-16BE with BOM") << utf16(QStringConverter::Utf16BE);
+    QTest::newRow("UTF-16LE without BOM") << QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(text));
+    QTest::newRow("UTF-16 declared")
+        << utf16(QStringConverter::Utf16LE).mid(0, 2)
+               + QByteArray(QStringEncoder(QStringConverter::Utf16LE)
+                                .encode(QStringLiteral("<?xml version='1.0' encoding='UTF-16'?>") + text));
+    QTest::newRow("Latin-1 declared")
+        << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?><a n='\xE9&#x20AC;'><b/></a>");
+}
+
+void PlatformTest::xmlEncodings()
+{
+    QFETCH(QByteArray, bytes);
+    const QString expected = QStringLiteral("\u00E9\u20AC");
+
+    const Xml::Document fromBytes = Xml::parseBytes(bytes);
+    QCOMPARE(fromBytes.documentElement().attribute("n"), expected);
+    QCOMPARE(fromBytes.documentElement().child(0).name(), QStringLiteral("b"));
+
+    const Xml::Document fromFile = Xml::parseFile(writeFile("encoded.xml", bytes));
+    QCOMPARE(fromFile.documentElement().attribute("n"), expected);
+}
+
+void PlatformTest::xmlUnknownEncodingRefused()
+{
+    QVERIFY_THROWS_EXCEPTION(XmlParseError,
+                             Xml::parseBytes("<?xml version='1.0' encoding='x-no-such'?><a/>"));
 }
 
 void PlatformTest::xmlChildrenAndAttributes()
 {
-    const QDomDocument document = Xml::parseText(
-        "<root>\n  <first x='1'/>\n  <!-- note -->\n\t<second/>\n</root>");
-    const QDomElement root = document.documentElement();
+    const Xml::Document document = Xml::parseText(
+        "<!DOCTYPE root><root>\n  <first x='1' e='&lt;&amp;&#65;&#x42;&quot;&apos;&gt;' w='a\tb'/>\n"
+        "  <!-- note -->\n\t<?pi data?><second/>text<![CDATA[ ]]>\n</root>");
+    const Xml::Node root = document.documentElement();
+    QCOMPARE(root.name(), QStringLiteral("root"));
 
-    QCOMPARE(Xml::childAt(root, 0).nodeName(), QStringLiteral("first"));
-    QVERIFY(Xml::childAt(root, 1).isComment());
-    QCOMPARE(Xml::childAt(root, 2).nodeName(), QStringLiteral("second"));
-    QVERIFY(Xml::childAt(root, 3).isNull());
+    // Comments, processing instructions and blank text are no children.
+    QCOMPARE(root.childCount(), 4);
+    QCOMPARE(Xml::childAt(root, 0).name(), QStringLiteral("first"));
+    QCOMPARE(Xml::childAt(root, 1).name(), QStringLiteral("second"));
+    QVERIFY(!Xml::childAt(root, 2).isNull());
+    QCOMPARE(Xml::childAt(root, 2).name(), QString());
+    QVERIFY(!Xml::childAt(root, 3).isNull());
+    QVERIFY(Xml::childAt(root, 4).isNull());
     QVERIFY(Xml::childAt(root, -1).isNull());
-    QVERIFY(Xml::childAt(QDomNode(), 0).isNull());
+    QVERIFY(Xml::childAt(Xml::Node(), 0).isNull());
+    QCOMPARE(Xml::Node().childCount(), 0);
 
-    QCOMPARE(Xml::attributeText(Xml::childAt(root, 0), "x"), QStringLiteral("1"));
-    QCOMPARE(Xml::attributeText(Xml::childAt(root, 0), "y"), QString());
-    QCOMPARE(Xml::attributeText(Xml::childAt(root, 1), "x"), QString());
-    QCOMPARE(Xml::attributeText(QDomNode(), "x"), QString());
+    QStringList walked;
+    for (Xml::Node c = root.firstChild(); !c.isNull(); c = c.nextSibling())
+        walked << c.name();
+    QCOMPARE(walked, QStringList({"first", "second", "", ""}));
+    QVERIFY(root.nextSibling().isNull());
+    QVERIFY(Xml::Node().firstChild().isNull());
 
-    // A document type without entities is still read.
-    QCOMPARE(Xml::parseText("<!DOCTYPE root><root/>").documentElement().tagName(),
-             QStringLiteral("root"));
+    const Xml::Node first = root.child(0);
+    QCOMPARE(Xml::attributeText(first, "x"), QStringLiteral("1"));
+    QCOMPARE(first.attribute(QStringLiteral("e")), QStringLiteral("<&AB\"'>"));
+    QCOMPARE(first.attribute("w"), QStringLiteral("a b"));
+    QCOMPARE(Xml::attributeText(first, "y"), QString());
+    QCOMPARE(Xml::attributeText(first, "X"), QString());
+    QCOMPARE(Xml::attributeText(root.child(2), "x"), QString());
+    QCOMPARE(Xml::attributeText(Xml::Node(), "x"), QString());
+
+    QVERIFY(Xml::Document().documentElement().isNull());
+}
+
+void PlatformTest::xmlManyChildrenIndexed()
+{
+    // Elements with many children are indexed directly; both ways agree.
+    QString text = "<root>";
+    for (int i = 0; i < 100; ++i)
+        text += QStringLiteral("<c i='%1'/><!-- %1 -->").arg(i);
+    const Xml::Document document = Xml::parseText(text + "</root>");
+    const Xml::Node root = document.documentElement();
+    QCOMPARE(root.childCount(), 100);
+    int i = 0;
+    for (Xml::Node c = root.firstChild(); !c.isNull(); c = c.nextSibling(), ++i)
+        QCOMPARE(root.child(i), c);
+    QCOMPARE(i, 100);
+    QCOMPARE(root.child(99).attribute("i"), QStringLiteral("99"));
+    QVERIFY(root.child(100).isNull());
+
+    // Handles stay valid when their document moves.
+    Xml::Document moved = Xml::parseText(text + "</root>");
+    const Xml::Node last = moved.documentElement().child(99);
+    Xml::Document owner(std::move(moved));
+    QCOMPARE(last.attribute("i"), QStringLiteral("99"));
+}
+
+void PlatformTest::xmlHugeShapes()
+{
+    // A million nested elements: nothing in reading or freeing may recurse.
+    const int depth = 1000000;
+    QByteArray nested;
+    nested.reserve(depth * 7);
+    for (int i = 0; i < depth; ++i)
+        nested += "<a>";
+    for (int i = 0; i < depth; ++i)
+        nested += "</a>";
+    {
+        const Xml::Document document = Xml::parseBytes(nested);
+        QCOMPARE(document.documentElement().firstChild().firstChild().name(), QStringLiteral("a"));
+    }
+
+    // Forty thousand attributes on one element, the last one repeated.
+    const QString attributes = manyAttributes(40000);
+    QCOMPARE(Xml::parseText("<a " + attributes + "/>").documentElement().attribute("a39999"),
+             QStringLiteral("39999"));
+    QVERIFY_THROWS_EXCEPTION(XmlParseError, Xml::parseText("<a " + attributes + " a39999='x'/>"));
 }
 
 void PlatformTest::xmlEntityDeclarationsRefused_data()

@@ -436,4 +436,4 @@ void SilhodaTool::cmdDrawSlices() {}
 
 void SilhodaTool::cmdSavePIC() {}
 
-void SilhodaTool::LoadXml(const QDomDocument&) {}
+void SilhodaTool::LoadXml(const Xml::Document&) {}

@@ -4,7 +4,9 @@
 
 #include <QString>
 
-class QDomDocument;
+namespace Xml {
+class Document;
+}
 class CanvasControl;
 class CustomcButtonX;
 class LabelControl;
@@ -131,7 +133,7 @@ private:
     void hideExportIndicators();
     // Sets the tab cycle of the controls that take the keyboard focus.
     void setFocusOrder();
-    void LoadXml(const QDomDocument& document);
+    void LoadXml(const Xml::Document& document);
 
     bool m_opened = false;
 };
