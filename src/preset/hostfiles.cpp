@@ -6,6 +6,7 @@
 #include "platform/text.h"
 
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace HostFiles {
 
@@ -140,6 +141,19 @@ QByteArray renameFollowingNameAttributes(const QByteArray& bytes)
         return bytes;
     result.append(data + copied, size - copied);
     return result;
+}
+
+Xml::Document parsePreset(const QByteArray& bytes)
+{
+    // Wide encodings are renamed as text; every other encoding the reader
+    // takes writes the quote, the blank and the letters as single ASCII
+    // bytes, so those are renamed in place and parsed without a detour.
+    if (const auto encoding = QStringConverter::encodingForData(bytes, u'<');
+        encoding && *encoding != QStringConverter::Utf8) {
+        const QString text = QStringDecoder(*encoding).decode(bytes);
+        return Xml::parseText(renameFollowingNameAttributes(text));
+    }
+    return Xml::parseBytes(renameFollowingNameAttributes(bytes));
 }
 
 }  // namespace HostFiles

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/xml.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -60,5 +62,10 @@ QString renameFollowingNameAttributes(const QString& text);
 // The same over the bytes of an ASCII-compatible encoding (UTF-8, Latin-1),
 // so a file can be handled without decoding it first.
 QByteArray renameFollowingNameAttributes(const QByteArray& bytes);
+
+// A preset file's bytes, attributes renamed as above, parsed in whatever
+// encoding they come (byte order mark, UTF-16 or UTF-32, or the declared
+// one). Throws XmlParseError when they are not well-formed XML.
+Xml::Document parsePreset(const QByteArray& bytes);
 
 }  // namespace HostFiles
