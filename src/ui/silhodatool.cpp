@@ -349,68 +349,6 @@ bool SilhodaTool::btnExport_MouseDown(CustomcButtonX* sender, int x, int y)
     return btnShow_MouseDown(sender, x, y);
 }
 
-void SilhodaTool::XMLList_Change(ListBoxControl*)
-{
-    if (!booleanPreventUpdate)
-        cmdDrawSlices();
-}
-
-namespace {
-// A screen row carries the tag "1"; rows past the last one carry nothing.
-bool isScreenRow(ListBoxControl* list, int row)
-{
-    return list->RowCount() > 0 && row < list->RowCount() && list->RowTag(row) == QLatin1String("1");
-}
-}  // namespace
-
-bool SilhodaTool::XMLList_CellBackgroundPaint(ListBoxControl* sender, CellGraphics& g, int row, int)
-{
-    QColor fill = sender->Selected(row) ? QColor(0x37, 0x37, 0x63) : QColor(0, 0, 0);
-    if (isScreenRow(sender, row))
-        fill = QColor(0x55, 0x99, 0x55);
-    g.painter.fillRect(0, 0, g.width, g.height, fill);
-    if (row < sender->RowCount())
-        g.painter.fillRect(0, g.height - 1, g.width, 1, QColor(0x33, 0x33, 0x33));
-    return true;
-}
-
-bool SilhodaTool::XMLList_CellTextPaint(ListBoxControl* sender, CellGraphics& g, int row, int column, int, int)
-{
-    g.foreColor = QColor(0xFF, 0xFF, 0xFF);
-    if (isScreenRow(sender, row))
-        g.bold = true;
-    if (column == 2) {
-        g.bold = true;
-        g.textSize = 24;
-        g.foreColor = QColor(0x55, 0xFF, 0x55);
-        g.textFont = QStringLiteral("wingdings");
-    }
-    return false;
-}
-
-void SilhodaTool::XMLList_Open(ListBoxControl* sender)
-{
-    sender->setDefaultRowHeight(34);
-}
-
-bool SilhodaTool::XMLList_CellClick(ListBoxControl*, int, int, int, int)
-{
-    return false;
-}
-
-bool SilhodaTool::XMLList_KeyDown(ListBoxControl*, const QString&)
-{
-    return false;
-}
-
-bool SilhodaTool::XMLList_MouseDown(ListBoxControl*, int, int)
-{
-    // The list handles every press in its own way.
-    return false;
-}
-
-void SilhodaTool::XMLList_DoubleClick(ListBoxControl*) {}
-
 void SilhodaTool::btnQuit_Open(CustomcButtonX* sender)
 {
     btnExport_Open(sender);
@@ -433,5 +371,3 @@ void SilhodaTool::Timer2_Action(TimerControl*)
 void SilhodaTool::cmdDrawSlices() {}
 
 void SilhodaTool::cmdSavePIC() {}
-
-void SilhodaTool::LoadXml(const Xml::Document&) {}

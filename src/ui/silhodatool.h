@@ -138,6 +138,11 @@ private:
     bool refreshComposition(const Xml::Document& config);
     void choosePreset(QString& presetName);
     bool reloadPreset(const QString& file);
+    // The mapping list's handlers redraw the preview through this; it counts
+    // their redraws.
+    void redrawFromList();
+    int m_listRedraws = 0;
+    friend struct SilhodaToolProbe;  // tests reach the preset reader and the count
 
     bool m_opened = false;
 };
