@@ -108,7 +108,9 @@ void BM_PlainRead(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * QFileInfo(presetPath).size());
 }
-BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+// The ratio compares medians of several runs, so that the load of other
+// processes on the machine sways it less.
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 void BM_PassUnchanged(benchmark::State& state)
 {
@@ -117,7 +119,7 @@ void BM_PassUnchanged(benchmark::State& state)
     for (auto _ : state)
         w->Timer1_Action(w->Timer1());
 }
-BENCHMARK(BM_PassUnchanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PassUnchanged)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 void BM_PassChanged(benchmark::State& state)
 {
@@ -129,15 +131,15 @@ void BM_PassChanged(benchmark::State& state)
 }
 BENCHMARK(BM_PassChanged)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's mean time per iteration, for the ratio.
+// Keeps each benchmark's median time per iteration, for the ratio.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> seconds;
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -159,7 +161,7 @@ int main(int argc, char** argv)
     const auto read = reporter.seconds.find("BM_PlainRead");
     const auto idle = reporter.seconds.find("BM_PassUnchanged");
     if (read != reporter.seconds.end() && idle != reporter.seconds.end() && read->second > 0)
-        std::printf("Unchanged pass / plain read of %lld bytes: %.2f\n",
+        std::printf("Unchanged pass / plain read of %lld bytes (medians): %.2f\n",
                     static_cast<long long>(QFileInfo(presetPath).size()), idle->second / read->second);
     benchmark::Shutdown();
     SilhodaTool::destroyInstance();
