@@ -59,12 +59,6 @@ struct Host {
         QVERIFY(f.flush());  // written before the time is set, or closing would touch it again
         QVERIFY(f.setFileTime(time, QFileDevice::FileModificationTime));
     }
-    void touch(const QString& relative, const QDateTime& time) const
-    {
-        QFile f(path(relative));
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(time, QFileDevice::FileModificationTime));
-    }
     void remove(const QString& relative) const { QVERIFY(QFile::remove(path(relative))); }
 
     // Preferences naming "Stage", the composition "Main" (800 x 600) and the preset.
@@ -727,8 +721,11 @@ void RefreshTest::outlineCheck()
     QVERIFY(!w->GuiLabelFileExists()->isVisible());
     QVERIFY(!w->btnShow()->isVisible());
 
-    // Present: left as the export set them.
+    // Present: left as the export set them, shown or hidden.
     h.write("Outlines/Stage-outline.png", "png");
+    pass();
+    QVERIFY(!w->GuiLabelFileExists()->isVisible());
+    QVERIFY(!w->btnShow()->isVisible());
     showIndicators();
     pass();
     QVERIFY(indicatorsShown());
