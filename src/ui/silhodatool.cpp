@@ -288,8 +288,6 @@ void SilhodaTool::canvasLogo_Open(CanvasControl* sender)
     sender->setBackdrop(App::instance()->cmdStringToPicture(logoPictureText()));
 }
 
-void SilhodaTool::Timer1_Action(TimerControl*) {}
-
 void SilhodaTool::btnExport_Open(CustomcButtonX* sender)
 {
     sender->State = 0;

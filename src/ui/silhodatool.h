@@ -134,6 +134,10 @@ private:
     // Sets the tab cycle of the controls that take the keyboard focus.
     void setFocusOrder();
     void LoadXml(const Xml::Document& document);
+    // Steps of the refresh pass; each answers false when the pass ends there.
+    bool refreshComposition(const Xml::Document& config);
+    void choosePreset(QString& presetName);
+    bool reloadPreset(const QString& file);
     // The mapping list's handlers redraw the preview through this; it counts
     // their redraws.
     void redrawFromList();
