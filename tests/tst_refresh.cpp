@@ -127,6 +127,7 @@ private slots:
     void presetEncodings_data();
     void presetEncodings();
     void unreadablePreset();
+    void presetVanishingDuringThePass();
     void outlineCheck();
     void uncaughtErrorStopsThePasses();
 };
@@ -239,7 +240,7 @@ void RefreshTest::hostPaths()
     fake.documents.clear();
     QVERIFY_THROWS_EXCEPTION(RuntimeError, HostFiles::hostFolder("Kumbra"));
 
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, HostFiles::stampOf(fake.root.filePath("missing.xml")));
+    QVERIFY(HostFiles::stampOf(fake.root.filePath("missing.xml")).isEmpty());
 }
 
 void RefreshTest::statusLine_data()
@@ -707,6 +708,29 @@ void RefreshTest::unreadablePreset()
     QCOMPARE(fake->messages.size(), 4);
     QCOMPARE(fake->messages.last(), QStringLiteral("Cannot read file?"));
     QCOMPARE(status(), QStringLiteral("COMP: Main > MAP: Stage"));
+}
+
+void RefreshTest::presetVanishingDuringThePass()
+{
+    // The preset is there for the existence test, cannot be read, and is gone
+    // by the time its stamp is taken: missing for this pass, and the tool
+    // goes on watching.
+    const Host h = host();
+    h.standard();
+    h.remove("Presets/Quellmap/Stage.xml");
+    QVERIFY(QDir().mkpath(h.path("Presets/Quellmap/Stage.xml")));
+    fake->onMessage = [&](const QString&) { QDir(h.path("Presets/Quellmap/Stage.xml")).removeRecursively(); };
+
+    pass();
+    QCOMPARE(fake->messages, QStringList({"Cannot read file?"}));
+    QVERIFY(w->Timer1()->isEnabled());
+    QCOMPARE(status(), QStringLiteral("COMP: Main > MAP: Stage"));
+
+    // Back again: read as new.
+    fake->onMessage = nullptr;
+    h.write("Presets/Quellmap/Stage.xml", preset());
+    pass();
+    QVERIFY(reloaded());
 }
 
 void RefreshTest::outlineCheck()

@@ -83,10 +83,7 @@ bool exists(const Path& path)
 
 QString stampOf(const QString& path)
 {
-    const QString stamp = changeStamp(QFileInfo(path));
-    if (stamp.isEmpty())
-        throw RuntimeError(QStringLiteral("File not found"), path);
-    return stamp;
+    return changeStamp(QFileInfo(path));
 }
 
 QString presetNameFromPreferences(const QString& presetFileAttribute)

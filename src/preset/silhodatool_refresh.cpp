@@ -56,12 +56,16 @@ void SilhodaTool::Timer1_Action(TimerControl*)
         if (!parseOrQuit(*configFile, config,
                          QStringLiteral("Cannot find ") + strKumbraVer + QStringLiteral(" Config file!")))
             return;
-        if (HostFiles::stampOf(*configFile) != strConfigTime) {
-            strPresetTime.clear();
-            strConfigTime = HostFiles::stampOf(*configFile);
+        // A file that vanished since it was parsed counts as missing.
+        const QString stamp = HostFiles::stampOf(*configFile);
+        if (!stamp.isEmpty()) {
+            if (stamp != strConfigTime) {
+                strPresetTime.clear();
+                strConfigTime = stamp;
+            }
+            if (!refreshComposition(config))
+                return;
         }
-        if (!refreshComposition(config))
-            return;
     }
 
     choosePreset(presetName);
@@ -94,7 +98,10 @@ bool SilhodaTool::refreshComposition(const Xml::Document& config)
         // The same composition: its file is parsed only when first found, so a
         // change on disk makes the next pass take everything in afresh.
         const HostFiles::Path file = HostFiles::compositionFile(strKumbraVer, strLastCompName);
-        if (!HostFiles::exists(file) || HostFiles::stampOf(*file) == strCompTime)
+        if (!HostFiles::exists(file))
+            return true;
+        const QString stamp = HostFiles::stampOf(*file);
+        if (stamp.isEmpty() || stamp == strCompTime)
             return true;
         strConfigTime.clear();
         strCompTime.clear();
@@ -122,9 +129,10 @@ bool SilhodaTool::refreshComposition(const Xml::Document& config)
                                            + strLastCompName + QStringLiteral(".zqx) file!"));
         }
         if (parsed) {
-            if (HostFiles::stampOf(*file) != strCompTime) {
+            const QString stamp = HostFiles::stampOf(*file);
+            if (!stamp.isEmpty() && stamp != strCompTime) {
                 strPresetTime.clear();
-                strCompTime = HostFiles::stampOf(*file);
+                strCompTime = stamp;
             }
             const Xml::Node info = Xml::childAt(composition.documentElement(), 1);
             intWidth = Text::leadingInteger(Xml::attributeText(info, QStringLiteral("width")));
@@ -157,9 +165,10 @@ bool SilhodaTool::reloadPreset(const QString& file)
     const FileBytes read = readWholeFile(file);
     if (!read.ok)
         Platform::current().messageBox(QStringLiteral("Cannot read file?"));
-    if (HostFiles::stampOf(file) == strPresetTime)
-        return true;
-    strPresetTime = HostFiles::stampOf(file);
+    const QString stamp = HostFiles::stampOf(file);
+    if (stamp.isEmpty() || stamp == strPresetTime)
+        return true;  // gone since the existence test: missing for this pass
+    strPresetTime = stamp;
 
     Xml::Document preset;
     try {

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QVector>
 
+#include <functional>
+
 // A platform for tests: folders inside a temporary directory, dialogs answered
 // from queued replies, and every message, log line and quit recorded.
 class FakePlatform : public Platform {
@@ -14,7 +16,12 @@ public:
     FakePlatform();
     ~FakePlatform() override;
 
-    void messageBox(const QString& text) override { messages << text; }
+    void messageBox(const QString& text) override
+    {
+        messages << text;
+        if (onMessage)
+            onMessage(text);
+    }
     void quit(int exitCode) override { quits << exitCode; }
     QString openFileDialog() override;
     void showFolder(const QString& path) override { shownFolders << path; }
@@ -32,6 +39,8 @@ public:
     QVector<int> quits;
     QStringList logLines;
     QStringList shownFolders;
+    // Runs while a message box is open: what the user (or the host) does meanwhile.
+    std::function<void(const QString&)> onMessage;
     QStringList fileDialogReplies;  // answers in order; empty queue = cancel
     int fileDialogCalls = 0;
 };
