@@ -430,10 +430,4 @@ void SilhodaTool::Timer2_Action(TimerControl*)
     GuiLabelBottomInfoRight()->setText(QString());
 }
 
-// ---- Commands ----
-
-void SilhodaTool::cmdDrawSlices() {}
-
-void SilhodaTool::cmdSavePIC() {}
-
 void SilhodaTool::LoadXml(const QDomDocument&) {}
