@@ -53,7 +53,10 @@ QByteArray encodePng(const QImage& picture)
 bool writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so a short write (full disk, file size limit) shows in the
+    // count written: buffered, the lost rest goes unnoticed and the commit
+    // puts a truncated file in place of the earlier one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
