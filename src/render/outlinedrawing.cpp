@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 // The label's font. Sizes count as pixels, as everywhere in the window: the
@@ -67,7 +68,9 @@ OutlineExtents drawSlices(QImage& picture, const QVector<SliceRow>& rows, const 
     QPen outlinePen(QColor::fromRgb(kSliceColour), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     const QBrush sliceBrush(QColor::fromRgb(kSliceColour));
     const QBrush highlightBrush(QColor::fromRgb(kHighlightColour));
-    const QFont font = labelFont();
+    // Made only when labels are drawn: a font needs the GUI application,
+    // which the export's command-line use does without.
+    const std::optional<QFont> font = marksSelection ? std::optional<QFont>(labelFont()) : std::nullopt;
 
     OutlineExtents outline;
     for (const SliceRow& row : rows) {
@@ -95,7 +98,7 @@ OutlineExtents drawSlices(QImage& picture, const QVector<SliceRow>& rows, const 
             // The label's place carries no shift; both sums stay inside the
             // 64-bit range because the extents start inside it.
             painter.setPen(QColor::fromRgb(kSliceColour));
-            painter.setFont(font);
+            painter.setFont(*font);
             painter.drawText(QPointF(double(slice.smallestX + 10), double(slice.largestY - 10)),
                              labelText(row, slice));
         }

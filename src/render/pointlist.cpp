@@ -6,8 +6,10 @@
 QPolygonF readPointList(const QString& text, qint64 compWidth, qint64 compHeight, SliceExtents& slice,
                         OutlineExtents& outline)
 {
-    const QStringList pieces = Text::splitText(text, QStringLiteral("/"));
-    const qsizetype places = pieces.isEmpty() ? 0 : pieces.size() - 1;
+    // The pieces are walked as views of the text: every redraw reads every
+    // row, and making a string of each piece cost as much as drawing.
+    const QStringView all(text);
+    const qsizetype places = all.isEmpty() ? 0 : all.count(QLatin1Char('/'));
 
     // Every place starts at (0, 0): places no vertex fills are drawn there.
     QPolygonF polygon(places);
@@ -15,12 +17,20 @@ QPolygonF readPointList(const QString& text, qint64 compWidth, qint64 compHeight
 
     slice = SliceExtents{compWidth, compHeight, 0};
 
-    for (const QString& piece : pieces) {
-        const QStringList parts = Text::splitText(piece, QStringLiteral(":"));
-        if (parts.size() != 2)
+    qsizetype start = 0;
+    while (start <= all.size() && !all.isEmpty()) {
+        qsizetype end = all.indexOf(QLatin1Char('/'), start);
+        if (end < 0)
+            end = all.size();
+        const QStringView piece = all.mid(start, end - start);
+        start = end + 1;
+
+        // A vertex is a piece of exactly two parts: exactly one ":".
+        const qsizetype colon = piece.indexOf(QLatin1Char(':'));
+        if (colon < 0 || piece.indexOf(QLatin1Char(':'), colon + 1) >= 0)
             continue;
-        const double x = Text::leadingNumber(parts.at(0));
-        const double y = Text::leadingNumber(parts.at(1));
+        const double x = Text::leadingNumber(piece.left(colon));
+        const double y = Text::leadingNumber(piece.mid(colon + 1));
         if (next >= places)
             throw OutOfRangeError(QStringLiteral("Out of bounds"),
                                   QStringLiteral("The point list \"%1\" has more vertices than places").arg(text));
