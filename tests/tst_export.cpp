@@ -172,6 +172,11 @@ private slots:
         QDir(outlines()).removeRecursively();
         w->btnShow_MouseUp(w->btnShow(), 0, 0);
         QCOMPARE(fake->shownFolders.size(), 1);
+
+        // Editing the target name hides the indicators again.
+        QTest::keyClick(w->guiTextTargetFile(), Qt::Key_X);
+        QVERIFY(!w->GuiLabelFileExists()->isVisible());
+        QVERIFY(!w->btnShow()->isVisible());
     }
 
     void targetName_data()
@@ -290,10 +295,15 @@ private slots:
         QFETCH(qint64, height);
         w->intWidth = width;
         w->intHeight = height;
+        fake->logLines.clear();
         exportNow();
         QCOMPARE(message(), QStringLiteral("ERROR"));
         QVERIFY(w->Timer2()->isActive());
         QCOMPARE(entriesBelow(fake->documents), QStringList());
+        // The user sees "ERROR"; the log says why.
+        QCOMPARE(fake->logLines.size(), 1);
+        QVERIFY(fake->logLines.at(0).startsWith(
+            QStringLiteral("Routine: SilhodaTool.cmdSavePIC Error: Width/Height needs to be in the range 1-32767")));
     }
 
     void unknownDocumentsFolderWritesNothing()
