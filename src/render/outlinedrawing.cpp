@@ -31,17 +31,20 @@ QString labelText(const SliceRow& row, const SliceExtents& slice)
     return row.name + QLatin1Char('(') + Text::decimalText(slice.smallestX) + QLatin1Char('/')
         + Text::decimalText(slice.smallestY);
 }
-}  // namespace
 
+// Any text counts as the mark, not only the mark character.
 bool isDrawnRow(const SliceRow& row)
 {
     return !row.points.isEmpty() && !row.mark.isEmpty();
 }
 
+// One pixel more than the composition, without overflowing, so an absurd
+// size still reaches the picture's range check.
 qint64 outlineSide(qint64 compSide)
 {
     return compSide < std::numeric_limits<qint64>::max() ? compSide + 1 : compSide;
 }
+}  // namespace
 
 QImage& clearedOutlinePicture(QImage& kept, qint64 compWidth, qint64 compHeight)
 {

@@ -24,23 +24,17 @@ struct OutlineStyle {
 inline constexpr QRgb kSliceColour = 0xFFFEFEFE;
 inline constexpr QRgb kHighlightColour = 0xFF373763;
 
-// A row is drawn only when it has both a point list and an enabled mark.
-bool isDrawnRow(const SliceRow& row);
-
-// The side of the outline picture for a composition side: one pixel more,
-// without overflowing, so an absurd size reaches the picture's range check.
-qint64 outlineSide(qint64 compSide);
-
 // Gives `kept` as a fully transparent picture of the outline size for the
 // composition, reusing its memory when the size is unchanged: touching fresh
 // memory costs more than clearing warm memory at 4K and 8K. Throws like
 // newPicture() for a size out of range, leaving `kept` empty then.
 QImage& clearedOutlinePicture(QImage& kept, qint64 compWidth, qint64 compHeight);
 
-// Draws the drawn rows in list order into the picture, each as its point
-// list's polygon in the slice colour, filled or outlined by the style. With
-// `marksSelection` selected rows are first filled in the highlight colour and
-// then labelled "<name>(<smallest x>/<smallest y>". Returns how far the drawn
-// vertices reach. Throws what reading a point list throws.
+// Draws the rows that have both a point list and an enabled mark, in list
+// order, into the picture, each as its point list's polygon in the slice
+// colour, filled or outlined by the style. With `marksSelection` selected rows
+// are first filled in the highlight colour and then labelled
+// "<name>(<smallest x>/<smallest y>". Returns how far the drawn vertices
+// reach. Throws what reading a point list throws.
 OutlineExtents drawSlices(QImage& picture, const QVector<SliceRow>& rows, const OutlineStyle& style,
                           bool marksSelection);
