@@ -38,7 +38,7 @@ int main(int argc, char** argv)
 
     try {
         QImage picture;
-        const QByteArray png = encodePng(drawExportPicture(picture, rows, OutlineStyle{width, height, 10, 0}));
+        const QByteArray png = encodeOutlinePng(drawExportPicture(picture, rows, OutlineStyle{width, height, 10, 0}));
         if (!writeFileAtomically(QString::fromLocal8Bit(argv[4]), png)) {
             std::fprintf(stderr, "export_points: cannot write %s\n", argv[4]);
             return 1;

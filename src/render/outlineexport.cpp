@@ -34,18 +34,19 @@ QImage& drawExportPicture(QImage& kept, const QVector<SliceRow>& rows, const Out
     return picture;
 }
 
-QByteArray encodePng(const QImage& picture)
+QByteArray encodeOutlinePng(const QImage& picture)
 {
     // Every pixel is either 0 or opaque, where premultiplied and straight
     // alpha agree; viewing the same memory as straight alpha spares the PNG
     // writer a converted copy of the whole picture.
-    const QImage straight(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(),
-                          QImage::Format_ARGB32);
+    const QImage straight = picture.format() == QImage::Format_ARGB32_Premultiplied
+        ? QImage(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(), QImage::Format_ARGB32)
+        : picture;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    if (!writer.write(picture.format() == QImage::Format_ARGB32_Premultiplied ? straight : picture))
+    if (!writer.write(straight))
         throw RuntimeError(QStringLiteral("Cannot encode the picture"), writer.errorString());
     return bytes;
 }
@@ -72,7 +73,7 @@ QString exportOutlineImage(QImage& kept, const QVector<SliceRow>& rows, const Ou
     if (folder.isEmpty() || !isPlainFileName(targetName))
         return QString();
 
-    const QByteArray png = encodePng(drawExportPicture(kept, rows, style));
+    const QByteArray png = encodeOutlinePng(drawExportPicture(kept, rows, style));
 
     // A folder that cannot be made shows in the saves that follow.
     QDir().mkpath(folder);

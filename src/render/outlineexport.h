@@ -24,9 +24,11 @@ bool isPlainFileName(const QString& name);
 // Throws like clearedOutlinePicture() and drawSlices().
 QImage& drawExportPicture(QImage& kept, const QVector<SliceRow>& rows, const OutlineStyle& style);
 
-// The picture as PNG bytes at the default quality. Throws RuntimeError when
-// it cannot be encoded.
-QByteArray encodePng(const QImage& picture);
+// The outline image as PNG bytes at the default quality. Meant for pictures
+// whose every pixel is either fully transparent or opaque, as the export
+// draws them: such a picture is written as it lies in memory, without a
+// converted copy. Throws RuntimeError when it cannot be encoded.
+QByteArray encodeOutlinePng(const QImage& picture);
 
 // Replaces the file with the bytes in one step: a failed write leaves any
 // earlier file as it was. False on failure.
