@@ -1,5 +1,6 @@
 #include "platform/text.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -16,7 +17,7 @@ bool isSign(QChar c)
     return c == QLatin1Char('+') || c == QLatin1Char('-');
 }
 
-qsizetype skipDigits(const QString& text, qsizetype i)
+qsizetype skipDigits(QStringView text, qsizetype i)
 {
     while (i < text.size() && isDigit(text.at(i)))
         ++i;
@@ -24,7 +25,7 @@ qsizetype skipDigits(const QString& text, qsizetype i)
 }
 }  // namespace
 
-double leadingNumber(const QString& text)
+double leadingNumber(QStringView text)
 {
     qsizetype i = 0;
     while (i < text.size() && (text.at(i) == QLatin1Char(' ') || text.at(i) == QLatin1Char('\t')))
@@ -54,10 +55,23 @@ double leadingNumber(const QString& text)
             i = exponentEnd;
     }
 
-    // The piece is plain C-locale syntax by now; QStringView::toDouble never
-    // depends on the user's locale and gives infinity on overflow and 0 on
-    // underflow, which is what a too large or too small number should read as.
-    return QStringView(text).mid(start, i - start).toDouble();
+    // The piece is plain C-locale syntax by now. std::from_chars reads it
+    // without the user's locale and without making a string: numbers are read
+    // for every vertex of every redraw. It declines "+" (skipped here: the
+    // sign changes nothing) and numbers out of range, which go to
+    // QStringView::toDouble for infinity on overflow and 0 on underflow.
+    const QStringView number = text.mid(start, i - start);
+    char digits[64];
+    const QStringView unsigned_ = number.startsWith(QLatin1Char('+')) ? number.mid(1) : number;
+    if (unsigned_.size() < qsizetype(sizeof digits)) {
+        for (qsizetype k = 0; k < unsigned_.size(); ++k)
+            digits[k] = char(unsigned_.at(k).unicode());
+        double value = 0;
+        const auto result = std::from_chars(digits, digits + unsigned_.size(), value);
+        if (result.ec == std::errc())
+            return value;
+    }
+    return number.toDouble();
 }
 
 qint64 cutTowardZero(double value)

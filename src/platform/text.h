@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // The program's rules for reading numbers from text and for comparing,
 // replacing and splitting text. Comparisons ignore letter case throughout.
@@ -11,7 +12,7 @@ namespace Text {
 // sign, digits with an optional fraction (".5" counts) and an optional
 // exponent. Reading stops at the first character that does not fit; a text
 // without a leading number reads as 0. Too large a number reads as infinity.
-double leadingNumber(const QString& text);
+double leadingNumber(QStringView text);
 
 // Cuts the fraction off toward zero. Values beyond the 64-bit range saturate
 // at its limits and NaN gives 0.

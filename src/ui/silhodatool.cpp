@@ -318,9 +318,3 @@ void SilhodaTool::Timer2_Action(TimerControl*)
 {
     GuiLabelBottomInfoRight()->setText(QString());
 }
-
-// ---- Commands ----
-
-void SilhodaTool::cmdDrawSlices() {}
-
-void SilhodaTool::cmdSavePIC() {}

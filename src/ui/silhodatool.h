@@ -2,6 +2,7 @@
 
 #include "ui/controlwindow.h"
 
+#include <QImage>
 #include <QString>
 
 namespace Xml {
@@ -116,6 +117,9 @@ public:
     void cmdDrawSlices();
     // Exports the outline image.
     void cmdSavePIC();
+    // The picture fitted into a space of the given size without anti-aliasing;
+    // none for none. Throws when a fitted side falls outside 1..32767.
+    QImage ScaleImage(const QImage& picture, qint64 width, qint64 height);
 
 protected:
     void contentResized() override;
@@ -145,4 +149,7 @@ private:
     friend struct SilhodaToolProbe;  // tests reach the preset reader and the count
 
     bool m_opened = false;
+    // Memory for the composition-size outline picture, kept from one drawing
+    // to the next (see clearedOutlinePicture); it holds nothing that is shown.
+    QImage m_outlinePicture;
 };
