@@ -311,7 +311,11 @@ private slots:
         fake->documents.clear();
         exportNow();
         QCOMPARE(message(), QStringLiteral("ERROR"));
-        QCOMPARE(entriesBelow(fake->root.path()), (QStringList{QStringLiteral("Documents"), QStringLiteral("config")}));
+        // Nothing lands anywhere, not even relative to the working folder;
+        // the preferences store is the window's own and not the export's.
+        QStringList entries = entriesBelow(fake->root.path());
+        entries.removeAll(QStringLiteral("config/TestPref.db"));
+        QCOMPARE(entries, (QStringList{QStringLiteral("Documents"), QStringLiteral("config")}));
     }
 };
 

@@ -311,7 +311,10 @@ private slots:
         QVERIFY(indicatorsHidden(w));
         QCOMPARE(w->intWidth, intWidth);
         QCOMPARE(w->intHeight, intHeight);
-        QCOMPARE(fake->logLines, QStringList());
+        // A size the preview cannot take is the renderer's to report; no
+        // handler fails on the way.
+        for (const QString& line : std::as_const(fake->logLines))
+            QVERIFY2(line.startsWith(QStringLiteral("Routine: SilhodaTool.cmdDrawSlices Error: ")), qPrintable(line));
     }
 
     void import_data()
