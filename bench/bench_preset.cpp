@@ -20,40 +20,6 @@ struct SilhodaToolProbe {
 
 namespace {
 
-// A preset of screens x slices, about 500 bytes per slice, shaped like the
-// host's: every slice with its parameter groups and four input vertices.
-QByteArray generatedPreset(int screens, int slicesPerScreen)
-{
-    QByteArray out;
-    out.reserve(qsizetype(screens) * slicesPerScreen * 560 + 4096);
-    out += "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<XmlState name=\"Generated\">\n"
-           "  <versionInfo name=\"Generated\" major=\"7\" minor=\"2\"/>\n  <screensetup>\n    <screens>\n";
-    for (int s = 0; s < screens; ++s) {
-        out += "      <screen name=\"Screen " + QByteArray::number(s) + "\" uniqueId=\"" + QByteArray::number(s)
-            + "\">\n        <layers>\n";
-        for (int i = 0; i < slicesPerScreen; ++i) {
-            const QByteArray x = QByteArray::number((i % 40) * 48), y = QByteArray::number((i / 40) * 27);
-            const QByteArray x2 = QByteArray::number((i % 40) * 48 + 48), y2 = QByteArray::number((i / 40) * 27 + 27);
-            out += "          <Slice uniqueId=\"" + QByteArray::number(i) + "\">\n"
-                   "            <Params name=\"Common\">\n"
-                   "              <Param name=\"Name\" value=\"Slice " + QByteArray::number(i) + "\"/>\n"
-                   "              <Param name=\"Enabled\" value=\"" + QByteArray(i % 3 ? "1" : "0") + "\"/>\n"
-                   "              <Param name=\"Opacity\" value=\"1\"/>\n"
-                   "            </Params>\n"
-                   "            <InputRect orientation=\"0\">\n"
-                   "              <v x=\"" + x + "\" y=\"" + y + "\"/>\n"
-                   "              <v x=\"" + x2 + "\" y=\"" + y + "\"/>\n"
-                   "              <v x=\"" + x2 + "\" y=\"" + y2 + "\"/>\n"
-                   "              <v x=\"" + x + "\" y=\"" + y2 + "\"/>\n"
-                   "            </InputRect>\n"
-                   "          </Slice>\n";
-        }
-        out += "        </layers>\n      </screen>\n";
-    }
-    out += "    </screens>\n  </screensetup>\n</XmlState>\n";
-    return out;
-}
-
 const QByteArray& bigPreset()
 {
     static const QByteArray preset = generatedPreset(20, 1000);

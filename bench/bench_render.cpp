@@ -5,7 +5,7 @@
 // The slices are read from slices-1000-WxH.points in SILHODA_BENCH_INPUTS
 // (the environment variable, else the folder set at build time).
 // Run with QT_QPA_PLATFORM=offscreen.
-#include "app/app.h"
+#include "benchmain.h"
 #include "platform/filereader.h"
 #include "platform/platform.h"
 #include "render/outlineexport.h"
@@ -15,26 +15,10 @@
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 
 namespace {
-// The Qt platform, with Documents and preferences in a scratch folder so the
-// exports and settings go nowhere real, and the debug log kept.
-class BenchPlatform : public QtPlatform {
-public:
-    QString documentsFolder() override { return scratch.path() + QStringLiteral("/Documents"); }
-    QString preferencesFolder() override { return scratch.path() + QStringLiteral("/config"); }
-    void debugLog(const QString& line) override { logLines << line; }
-
-    QTemporaryDir scratch;
-    QStringList logLines;
-};
-
 BenchPlatform* platform = nullptr;
 
 const QSize kSizes[] = {{1920, 1080}, {3840, 2160}, {7680, 4320}};
@@ -145,46 +129,17 @@ BENCHMARK(BM_Redraw)->Apply(sizes);
 BENCHMARK(BM_Export)->Apply(sizes);
 BENCHMARK(BM_PngEncode)->Apply(sizes);
 
-// Prints every figure as usual, keeps them, and adds the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        // With --benchmark_repetitions the medians count.
-        for (const Run& run : runs) {
-            const bool single = run.run_type == Run::RT_Iteration;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if ((single || median) && !run.error_occurred)
-                times[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
+void printRatios(const RatioReporter& reporter)
+{
+    const char* names[] = {"1080p", "4K", "8K"};
+    std::printf("\n");
+    reporter.printRatio("redraw 8K / 1080p", "BM_Redraw/size:2", "BM_Redraw/size:0");
+    for (int i = 0; i < 3; ++i) {
+        const std::string tail = "/size:" + std::to_string(i);
+        reporter.printRatio(std::string("export / bare PNG encode, ") + names[i], "BM_Export" + tail,
+                            "BM_PngEncode" + tail);
     }
-
-    void printRatios() const
-    {
-        const char* names[] = {"1080p", "4K", "8K"};
-        std::printf("\n");
-        printRatio("redraw 8K / 1080p", "BM_Redraw/size:2", "BM_Redraw/size:0");
-        for (int i = 0; i < 3; ++i) {
-            const std::string tail = "/size:" + std::to_string(i);
-            printRatio((std::string("export / bare PNG encode, ") + names[i]).c_str(), "BM_Export" + tail,
-                       "BM_PngEncode" + tail);
-        }
-    }
-
-private:
-    void printRatio(const char* label, const std::string& top, const std::string& bottom) const
-    {
-        const auto t = times.find(top);
-        const auto b = times.find(bottom);
-        if (t != times.end() && b != times.end() && b->second > 0)
-            std::printf("%-40s %.2f\n", label, t->second / b->second);
-    }
-
-    std::map<std::string, double> times;
-};
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -198,7 +153,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    printRatios(reporter);
     benchmark::Shutdown();
 
     SilhodaTool::destroyInstance();
