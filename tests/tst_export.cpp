@@ -2,6 +2,7 @@
 // messages and indicators, the message timer, and that a failed or unsafe
 // export says so and never damages what was written before.
 #include "fakeplatform.h"
+#include "listrows.h"
 #include "testmain.h"
 
 #include "render/outlineexport.h"
@@ -68,14 +69,7 @@ class TestExport : public QObject {
 
     int addRow(const QString& name, const QString& points, const QString& mark, bool selected = false)
     {
-        ListBoxControl* list = w->XMLList();
-        list->AddRow(name);
-        const int row = list->LastAddedRowIndex();
-        list->setCell(row, 1, points);
-        list->setCell(row, 2, mark);
-        if (selected)
-            list->setSelected(row, true);
-        return row;
+        return addListRow(w->XMLList(), name, points, mark, selected);
     }
 
     void setTarget(const QString& text) { w->guiTextTargetFile()->setText(text); }

@@ -1,6 +1,7 @@
 // The preview: reading point lists, drawing the slices, the fit into the
 // canvas, the size line, and the redraw of the main window with its failures.
 #include "fakeplatform.h"
+#include "listrows.h"
 #include "testmain.h"
 
 #include "platform/errors.h"
@@ -84,14 +85,7 @@ struct Window {
 
     int addSlice(const QString& name, const QString& points, bool selected = false, const QString& mark = kMark)
     {
-        ListBoxControl* list = w->XMLList();
-        list->AddRow(name);
-        const int row = list->LastAddedRowIndex();
-        list->setCell(row, 1, points);
-        list->setCell(row, 2, mark);
-        if (selected)
-            list->setSelected(row, true);
-        return row;
+        return addListRow(w->XMLList(), name, points, mark, selected);
     }
 
     QImage backdrop() const { return w->canvasPreview()->backdrop(); }
