@@ -73,20 +73,15 @@ BENCHMARK(BM_PassChanged)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    App app(argc, argv);
-    BenchPlatform bench;
-    platform = &bench;
-    Platform::install(&bench);
-    setUpHost();
-
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const QByteArray label = "unchanged pass / plain read of " + QByteArray::number(QFileInfo(presetPath).size()) + " bytes";
-    reporter.printRatio(label.toStdString(), "BM_PassUnchanged", "BM_PlainRead");
-    benchmark::Shutdown();
-    SilhodaTool::destroyInstance();
-    Platform::install(nullptr);
-    return 0;
+    return runBenchmarks(
+        argc, argv,
+        [](BenchPlatform& bench) {
+            platform = &bench;
+            setUpHost();
+        },
+        [](const RatioReporter& reporter) {
+            const QByteArray label =
+                "unchanged pass / plain read of " + QByteArray::number(QFileInfo(presetPath).size()) + " bytes";
+            reporter.printRatio(label.toStdString(), "BM_PassUnchanged", "BM_PlainRead");
+        });
 }

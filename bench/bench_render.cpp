@@ -144,19 +144,6 @@ void printRatios(const RatioReporter& reporter)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    App app(argc, argv);
-    BenchPlatform bench;
-    platform = &bench;
-    Platform::install(&bench);
-
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    printRatios(reporter);
-    benchmark::Shutdown();
-
-    SilhodaTool::destroyInstance();
-    Platform::install(nullptr);
-    return 0;
+    return runBenchmarks(
+        argc, argv, [](BenchPlatform& bench) { platform = &bench; }, printRatios);
 }

@@ -5,6 +5,7 @@
 // host-sized preset, and a reporter that keeps the figures for ratios.
 #include "app/app.h"
 #include "platform/platform.h"
+#include "ui/silhodatool.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -121,3 +122,26 @@ public:
 private:
     std::map<std::string, double> times;
 };
+
+// A benchmark program's whole run on a BenchPlatform: setUp once the platform
+// is in place (it receives the platform), then every benchmark, then
+// printRatios with the figures; the main window, if one was made, goes last.
+template <typename SetUp, typename PrintRatios>
+int runBenchmarks(int argc, char** argv, SetUp setUp, PrintRatios printRatios)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    App app(argc, argv);
+    BenchPlatform bench;
+    Platform::install(&bench);
+    setUp(bench);
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printRatios(reporter);
+    benchmark::Shutdown();
+
+    SilhodaTool::destroyInstance();
+    Platform::install(nullptr);
+    return 0;
+}
