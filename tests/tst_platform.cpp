@@ -151,11 +151,12 @@ void PlatformTest::changeStamp()
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.setFileTime(QDateTime(QDate(2026, 12, 14), QTime(5, 8, 49)),
+    QVERIFY(file.setFileTime(QDateTime(QDate(2026, 12, 14), QTime(5, 8, 49, 250), Qt::UTC),
                              QFileDevice::FileModificationTime));
     file.close();
 
-    QCOMPARE(::changeStamp(info), QStringLiteral("2026-12-14 05:08:49"));
+    // Milliseconds and UTC, whatever the local time zone.
+    QCOMPARE(::changeStamp(info), QStringLiteral("2026-12-14 05:08:49.250"));
     QCOMPARE(::changeStamp(QFileInfo(m_dir.filePath("missing.txt"))), QString());
 }
 

@@ -3,7 +3,26 @@
 #include <QFileInfo>
 #include <QString>
 
-// The file's modification time as SQL date-time text to the second, in local
-// time ("2026-12-14 05:08:49"); empty when the file does not exist. The file
-// is looked at afresh, whatever the QFileInfo had cached.
+// The file's modification time as SQL date-time text to the millisecond, in
+// UTC ("2026-12-14 05:08:49.250"); empty when the file does not exist. The
+// file is looked at afresh, whatever the QFileInfo had cached. Milliseconds
+// matter: the host may save a file twice within one second, and a stamp to
+// the second would hide the second save. UTC keeps a stamp from moving when
+// the clock changes between summer and winter time.
 QString changeStamp(const QFileInfo& file);
+
+// What tells one state of a file's content from another without reading it:
+// its size and its modification time to the nanosecond.
+struct FileIdentity {
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+
+    bool operator==(const FileIdentity& other) const
+    {
+        return exists == other.exists && size == other.size && modifiedNs == other.modifiedNs;
+    }
+    bool operator!=(const FileIdentity& other) const { return !(*this == other); }
+};
+
+FileIdentity fileIdentity(const QString& path);
