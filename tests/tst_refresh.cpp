@@ -18,7 +18,8 @@
 Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
-const QDateTime kT0(QDate(2026, 3, 1), QTime(12, 0, 0));
+// File times in UTC, so the stamps below read the same in every time zone.
+const QDateTime kT0(QDate(2026, 3, 1), QTime(12, 0, 0), Qt::UTC);
 
 const QByteArray kPreferences = R"(<?xml version="1.0"?><screensetup presetFile="Stage"/>)";
 const QByteArray kConfig = R"(<config><window/><session recentCompositions="C:/Shows/Main.zqx;C:/Shows/Intro.zqx"/></config>)";
@@ -108,8 +109,12 @@ private slots:
 
     void statusLine_data();
     void statusLine();
+    void soundStartLogsNothing();
+    void previewFollowsSizeWithoutPreset();
     void quittingMessages_data();
     void quittingMessages();
+    void halfWrittenFiles_data();
+    void halfWrittenFiles();
     void configurationStamp_data();
     void configurationStamp();
     void compositionSize_data();
@@ -122,6 +127,7 @@ private slots:
     void presetChoice();
     void presetNameKeepsItsCase();
     void presetReload();
+    void presetSavedTwiceInOneSecond();
     void malformedPresets_data();
     void malformedPresets();
     void presetEncodings_data();
@@ -284,6 +290,43 @@ void RefreshTest::statusLine()
     QVERIFY(fake->quits.isEmpty());
 }
 
+void RefreshTest::soundStartLogsNothing()
+{
+    // Both size fields are written before the preview is drawn for the new
+    // size: drawn in between, a side of 0 would fail and be logged.
+    const Host h = host();
+    h.standard();
+    pass();
+    QCOMPARE(w->intWidth, qint64(800));
+    QCOMPARE(w->XMLList()->Cell(0, 0), QStringLiteral("WALL"));
+
+    // A change of composition, to one of another size.
+    h.write("Compositions/Intro.zqx", composition("1280", "720"));
+    h.write("Preferences/Config.xml", R"(<config><w/><s recentCompositions="Intro.zqx"/></config>)",
+            kT0.addSecs(1));
+    pass();
+    QCOMPARE(w->intHeight, qint64(720));
+    QCOMPARE(fake->logLines, QStringList());
+    QVERIFY(fake->messages.isEmpty());
+}
+
+void RefreshTest::previewFollowsSizeWithoutPreset()
+{
+    const Host h = host();
+    h.write("Preferences/Quellmap.xml", kPreferences);
+    h.write("Preferences/Config.xml", kConfig);
+    h.write("Compositions/Main.zqx", composition("1600", "200"));
+    pass();
+    QCOMPARE(w->guiTextCompWIdth()->text(), QStringLiteral("1600"));
+    QCOMPARE(w->guiTextCompHeight()->text(), QStringLiteral("200"));
+    // A wide, low composition: the ground fills the middle, black above it.
+    const QImage preview = w->canvasPreview()->backdrop();
+    QVERIFY(!preview.isNull());
+    QCOMPARE(preview.pixel(preview.width() / 2, preview.height() / 2), QRgb(0xFF0F190F));
+    QCOMPARE(preview.pixel(preview.width() / 2, 10), QRgb(0xFF000000));
+    QCOMPARE(fake->logLines, QStringList());
+}
+
 void RefreshTest::quittingMessages_data()
 {
     QTest::addColumn<QString>("version");
@@ -329,11 +372,61 @@ void RefreshTest::quittingMessages()
     const QString before = status();
 
     h.write("Preferences/" + file, "<screensetup presetFile=\"Sta", kT0);  // cut off mid-element
+    // Perhaps caught mid-save: quiet, and read again at the next tick.
+    pass();
+    QVERIFY(fake->messages.isEmpty());
+    QVERIFY(fake->quits.isEmpty());
+    QCOMPARE(status(), before);
+    QVERIFY(w->Timer1()->isEnabled());
+    // The same unchanged file fails again: it is broken.
     pass();
     QCOMPARE(fake->messages, QStringList{message});
     QCOMPARE(fake->quits, QVector<int>{0});
     QCOMPARE(status(), before);
     QVERIFY(!w->Timer1()->isEnabled());
+}
+
+void RefreshTest::halfWrittenFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("whole");
+    QTest::addColumn<qint64>("width");
+    QTest::addColumn<QString>("firstRow");
+
+    QTest::newRow("preferences") << "Preferences/Quellmap.xml" << kPreferences << qint64(800) << "WALL";
+    QTest::newRow("configuration") << "Preferences/Config.xml" << kConfig << qint64(800) << "WALL";
+    QTest::newRow("composition") << "Compositions/Main.zqx" << composition("1024", "768") << qint64(1024) << "WALL";
+    QTest::newRow("preset") << "Presets/Quellmap/Stage.xml" << preset("Whole") << qint64(800) << "WHOLE";
+}
+
+void RefreshTest::halfWrittenFiles()
+{
+    // The host writes in place: a pass reads the first half, and the whole
+    // file stands there a moment later, within the same second.
+    QFETCH(QString, file);
+    QFETCH(QByteArray, whole);
+    QFETCH(qint64, width);
+    QFETCH(QString, firstRow);
+    const Host h = host();
+    h.standard();
+    h.write(file, whole.left(whole.size() / 2));
+    pass();
+    QVERIFY(fake->messages.isEmpty());
+    QVERIFY(fake->quits.isEmpty());
+    QVERIFY(w->Timer1()->isEnabled());
+
+    h.write(file, whole, kT0.addMSecs(300));
+    pass();
+    QVERIFY(fake->messages.isEmpty());
+    QVERIFY(fake->quits.isEmpty());
+    QCOMPARE(status(), QStringLiteral("COMP: Main > MAP: Stage"));
+    QCOMPARE(w->intWidth, width);
+    QCOMPARE(w->XMLList()->Cell(0, 0), firstRow);
+    QVERIFY(w->Timer1()->isEnabled());
+    // Nothing of the half was kept to be reported later.
+    for (int i = 0; i < 3; ++i)
+        pass();
+    QVERIFY(fake->messages.isEmpty());
 }
 
 void RefreshTest::configurationStamp_data()
@@ -343,7 +436,8 @@ void RefreshTest::configurationStamp_data()
 
     QTest::newRow("saved again") << kT0.addSecs(60) << true;
     QTest::newRow("replaced by an older copy") << kT0.addDays(-1) << true;
-    QTest::newRow("same second") << kT0 << false;
+    QTest::newRow("same second, later") << kT0.addMSecs(300) << true;
+    QTest::newRow("same time") << kT0 << false;
 }
 
 void RefreshTest::configurationStamp()
@@ -353,12 +447,12 @@ void RefreshTest::configurationStamp()
     const Host h = host();
     h.standard();
     pass();
-    QCOMPARE(w->strConfigTime, QStringLiteral("2026-03-01 12:00:00"));
+    QCOMPARE(w->strConfigTime, QStringLiteral("2026-03-01 12:00:00.000"));
     markList();
 
     h.write("Preferences/Config.xml", kConfig, savedAt);  // same content
     pass();
-    QCOMPARE(w->strConfigTime, savedAt.toString("yyyy-MM-dd HH:mm:ss"));
+    QCOMPARE(w->strConfigTime, savedAt.toString("yyyy-MM-dd HH:mm:ss.zzz"));
     // A changed configuration has the preset read again in the same pass.
     QCOMPARE(reloaded(), changed);
     QCOMPARE(status(), QStringLiteral("COMP: Main > MAP: Stage"));
@@ -394,7 +488,7 @@ void RefreshTest::compositionSize()
     QCOMPARE(w->intHeight, height);
     QCOMPARE(w->guiTextCompWIdth()->text(), QString::number(width));
     QCOMPARE(w->guiTextCompHeight()->text(), QString::number(height));
-    QCOMPARE(w->strCompTime, QStringLiteral("2026-03-01 12:00:00"));
+    QCOMPARE(w->strCompTime, QStringLiteral("2026-03-01 12:00:00.000"));
     QVERIFY(w->Timer1()->isEnabled());
 }
 
@@ -407,6 +501,8 @@ void RefreshTest::sameCompositionChangedOnDisk()
 
     // The same name in other letters is the same composition.
     h.write("Preferences/Config.xml", R"(<config><w/><s recentCompositions="D:\\MAIN.zqx"/></config>)");
+    // Its file is still looked up under the name remembered, not as spelled now.
+    h.write("Compositions/MAIN.zqx", composition("1", "1"), kT0.addSecs(3));
     w->guiTextCompWIdth()->setText(QStringLiteral("123"));
     w->intWidth = 123;
     pass();
@@ -434,7 +530,7 @@ void RefreshTest::sameCompositionChangedOnDisk()
     pass();
     QCOMPARE(w->intWidth, qint64(1024));
     QCOMPARE(w->intHeight, qint64(768));
-    QCOMPARE(w->strCompTime, QStringLiteral("2026-03-01 12:00:05"));
+    QCOMPARE(w->strCompTime, QStringLiteral("2026-03-01 12:00:05.000"));
     QVERIFY(reloaded());
     QCOMPARE(status(), QStringLiteral("COMP: Main > MAP: Stage"));
 }
@@ -444,9 +540,11 @@ void RefreshTest::newCompositionWithoutFile()
     const Host h = host();
     h.standard();
     pass();
-    h.write("Preferences/Config.xml", R"(<config><w/><s recentCompositions="/Shows/Intro.zqx"/></config>)",
-            kT0.addSecs(1));
+    // Saved with the time it had, so only the new composition has the preset read again.
+    h.write("Preferences/Config.xml", R"(<config><w/><s recentCompositions="/Shows/Intro.zqx"/></config>)");
+    markList();
     pass();
+    QVERIFY(reloaded());
     QCOMPARE(w->strLastCompName, QStringLiteral("Intro"));
     QCOMPARE(w->intWidth, qint64(800));
     QCOMPARE(w->guiTextCompHeight()->text(), QStringLiteral("600"));
@@ -473,25 +571,61 @@ void RefreshTest::unparsableComposition()
     h.standard();
     pass();
     markList();
-    h.write("Compositions/Intro.zqx", "<composition width=");
+    // Its stamp differs from the one recorded for Main, as it would in life.
+    h.write("Compositions/Intro.zqx", "<composition width=", kT0.addSecs(2));
     h.write("Preferences/Config.xml", R"(<config><w/><s recentCompositions="Intro.zqx"/></config>)");
 
-    // The size stays, and the pass goes on to the preset, which it reads again.
+    // The first failure may be a file caught mid-save: nothing is taken from
+    // it, not even its name, and it is read again at the next tick.
     pass();
-    QCOMPARE(fake->messages, QStringList{"Cannot find Kumbra 6 Composition (Intro.zqx) file!"});
+    QVERIFY(fake->messages.isEmpty());
+    QCOMPARE(w->strLastCompName, QStringLiteral("Main"));
+    QVERIFY(w->Timer1()->isEnabled());
+
+    // Failing again unchanged, it is reported; the size stays, and the pass
+    // goes on to the preset, which it reads again.
+    pass();
+    const QString message = QStringLiteral("Cannot find Kumbra 6 Composition (Intro.zqx) file!");
+    QCOMPARE(fake->messages, QStringList{message});
     QCOMPARE(w->intWidth, qint64(800));
     QCOMPARE(w->guiTextCompWIdth()->text(), QStringLiteral("800"));
-    QCOMPARE(w->strCompTime, QStringLiteral("2026-03-01 12:00:00"));
+    QCOMPARE(w->strCompTime, QStringLiteral("2026-03-01 12:00:00.000"));
     QVERIFY(reloaded());
     QCOMPARE(status(), QStringLiteral("COMP: Intro > MAP: Stage"));
     QVERIFY(w->Timer1()->isEnabled());
 
-    // Its stamp was never recorded, so the next pass takes the changed-file end...
+    // Unchanged, it is neither read nor reported again, nor taken for a
+    // composition that changed on disk.
+    for (int i = 0; i < 3; ++i) {
+        pass();
+        QCOMPARE(w->strLastCompName, QStringLiteral("Intro"));
+    }
+    QCOMPARE(fake->messages.size(), 1);
+    QCOMPARE(status(), QStringLiteral("COMP: Intro > MAP: Stage"));
+    // Nor when the host turns to another composition and back.
+    h.write("Preferences/Config.xml", kConfig, kT0.addSecs(3));
+    pass();
+    QCOMPARE(w->strLastCompName, QStringLiteral("Main"));
+    h.write("Preferences/Config.xml", R"(<config><w/><s recentCompositions="Intro.zqx"/></config>)", kT0.addSecs(4));
+    pass();
+    QCOMPARE(w->strLastCompName, QStringLiteral("Intro"));
+    QCOMPARE(fake->messages.size(), 1);
+
+    // Saved anew and still broken: the changed-file end, a quiet read, then
+    // one more message, and no more after it.
     h.write("Compositions/Intro.zqx", "<composition width=", kT0.addSecs(7));
     pass();
     QCOMPARE(w->strLastCompName, QString());
-    // ...and the one after reports it again.
+    for (int i = 0; i < 4; ++i)
+        pass();
+    QCOMPARE(fake->messages, QStringList({message, message}));
+
+    // Mended: taken in.
+    h.write("Compositions/Intro.zqx", composition("1280", "720"), kT0.addSecs(9));
     pass();
+    pass();
+    QCOMPARE(w->intWidth, qint64(1280));
+    QCOMPARE(w->strCompTime, QStringLiteral("2026-03-01 12:00:09.000"));
     QCOMPARE(fake->messages.size(), 2);
 }
 
@@ -580,6 +714,11 @@ void RefreshTest::presetNameKeepsItsCase()
     QCOMPARE(status(), QStringLiteral("COMP: Main > MAP: STAGE"));
     QCOMPARE(w->guiTextTargetFile()->text(), QStringLiteral("mine.png"));
     QVERIFY(!reloaded());
+    // The file is still the one of the name remembered, not as spelled now.
+    h.write("Presets/Quellmap/STAGE.xml", preset("Upper"), kT0.addSecs(2));
+    h.write("Presets/Quellmap/Stage.xml", preset("Lower"), kT0.addSecs(2));
+    pass();
+    QCOMPARE(w->XMLList()->Cell(0, 0), QStringLiteral("LOWER"));
 
     // A picked file that is gone later keeps its name and reads nothing.
     h.write("Picked/Show A.xml", preset("Picked"));
@@ -599,18 +738,23 @@ void RefreshTest::presetReload()
     h.standard();
     pass();
     QVERIFY(reloaded());
-    QCOMPARE(w->strPresetTime, QStringLiteral("2026-03-01 12:00:00"));
+    QCOMPARE(w->strPresetTime, QStringLiteral("2026-03-01 12:00:00.000"));
 
     markList();
     pass();
     QVERIFY(!reloaded());
 
-    // Not XML: reported once, the list stays and the passes wait for IMPORT.
+    // Not XML: read again once, in case it was caught mid-save...
     h.write("Presets/Quellmap/Stage.xml", "<QuellmapPreset><screensetup>", kT0.addSecs(60));
     const QString before = status();
     pass();
+    QVERIFY(fake->messages.isEmpty());
+    QCOMPARE(w->strPresetTime, QStringLiteral("2026-03-01 12:00:00.000"));
+    QVERIFY(w->Timer1()->isEnabled());
+    // ...then reported once; the list stays and the passes wait for IMPORT.
+    pass();
     QCOMPARE(fake->messages, QStringList{"Stage.xml does not appear to be an Kumbra 6 XML file."});
-    QCOMPARE(w->strPresetTime, QStringLiteral("2026-03-01 12:01:00"));
+    QCOMPARE(w->strPresetTime, QStringLiteral("2026-03-01 12:01:00.000"));
     QVERIFY(!reloaded());
     QCOMPARE(status(), before);
     QVERIFY(!w->Timer1()->isEnabled());
@@ -622,6 +766,8 @@ void RefreshTest::presetReload()
 
     h.write("Presets/Quellmap/Stage.xml", "<QuellmapPreset><screensetup>", kT0.addSecs(120));
     pass();
+    QCOMPARE(fake->messages.size(), 1);
+    pass();
     QCOMPARE(fake->messages.size(), 2);
 
     w->Timer1()->setEnabled(true);
@@ -629,6 +775,20 @@ void RefreshTest::presetReload()
     pass();
     QCOMPARE(w->XMLList()->Cell(0, 0), QStringLiteral("FIXED"));
     QVERIFY(w->Timer1()->isEnabled());
+}
+
+void RefreshTest::presetSavedTwiceInOneSecond()
+{
+    const Host h = host();
+    h.standard();
+    pass();
+    h.write("Presets/Quellmap/Stage.xml", preset("First"), kT0.addSecs(1));
+    pass();
+    QCOMPARE(w->XMLList()->Cell(0, 0), QStringLiteral("FIRST"));
+    h.write("Presets/Quellmap/Stage.xml", preset("Second"), kT0.addMSecs(1300));
+    pass();
+    QCOMPARE(w->XMLList()->Cell(0, 0), QStringLiteral("SECOND"));
+    QCOMPARE(w->strPresetTime, QStringLiteral("2026-03-01 12:00:01.300"));
 }
 
 void RefreshTest::malformedPresets_data()
@@ -651,6 +811,8 @@ void RefreshTest::malformedPresets()
     h.standard();
     h.write("Presets/Quellmap/Stage.xml", content);
     markList();
+    pass();
+    QVERIFY(fake->messages.isEmpty());
     pass();
     QCOMPARE(fake->messages, QStringList{"Stage.xml does not appear to be an Kumbra 6 XML file."});
     QVERIFY(!reloaded());
@@ -700,12 +862,14 @@ void RefreshTest::unreadablePreset()
     QVERIFY(QDir().mkpath(h.path("Presets/Quellmap/Stage.xml")));  // exists, but reads as nothing
 
     pass();
-    QCOMPARE(fake->messages,
-             QStringList({"Cannot read file?", "Stage.xml does not appear to be an Kumbra 6 XML file."}));
+    QCOMPARE(fake->messages, QStringList({"Cannot read file?"}));
+    pass();
+    QCOMPARE(fake->messages, QStringList({"Cannot read file?", "Cannot read file?",
+                                          "Stage.xml does not appear to be an Kumbra 6 XML file."}));
     w->Timer1()->setEnabled(true);
     pass();
     pass();
-    QCOMPARE(fake->messages.size(), 4);
+    QCOMPARE(fake->messages.size(), 5);
     QCOMPARE(fake->messages.last(), QStringLiteral("Cannot read file?"));
     QCOMPARE(status(), QStringLiteral("COMP: Main > MAP: Stage"));
 }

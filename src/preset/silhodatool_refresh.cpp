@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/filereader.h"
 #include "platform/platform.h"
+#include "platform/stamp.h"
 #include "platform/text.h"
 #include "platform/xml.h"
 #include "preset/hostfiles.h"
@@ -13,21 +14,48 @@
 
 namespace {
 
-// Parses a host file, or shows the message and asks to quit when it is not
-// XML. Any other failure (an unreadable file) is left to the caller's caller.
-bool parseOrQuit(const QString& path, Xml::Document& document, const QString& message)
+QString cannotFind(const QString& kumbraVer, const QString& what)
 {
-    try {
-        document = Xml::parseFile(path);
-        return true;
-    } catch (const XmlParseError&) {
-        Platform::current().messageBox(message);
-        Platform::current().quit(0);
-        return false;
-    }
+    return QStringLiteral("Cannot find ") + kumbraVer + QLatin1Char(' ') + what;
 }
 
 }  // namespace
+
+SilhodaTool::HostParse SilhodaTool::judgeParse(const QString& path, const FileIdentity& before,
+                                              const std::function<void()>& parse)
+{
+    try {
+        parse();
+    } catch (const XmlParseError&) {
+        // The host saves in place: a file that does not parse may be caught
+        // mid-save. Only the same unchanged file failing again is broken.
+        return m_parseFailures.failed(path, before) == ParseFailures::Verdict::Report ? HostParse::Broken
+                                                                                       : HostParse::Quiet;
+    }
+    m_parseFailures.parsed(path);
+    return HostParse::Parsed;
+}
+
+SilhodaTool::HostParse SilhodaTool::parseHostFile(const QString& path, Xml::Document& document)
+{
+    const FileIdentity before = fileIdentity(path);
+    const FileBytes read = readWholeFile(path);
+    if (!read.ok) {
+        // Gone since the existence test: missing for this pass, as the test
+        // would have found a moment later. A file that is there and cannot be
+        // read is an error the pass does not handle.
+        if (!QFileInfo::exists(path))
+            return HostParse::Missing;
+        throw RuntimeError(QStringLiteral("Cannot read file"), path);
+    }
+    return judgeParse(path, before, [&] { document = Xml::parseBytes(read.bytes); });
+}
+
+bool SilhodaTool::resumeWatching()
+{
+    Timer1()->setEnabled(true);
+    return false;
+}
 
 void SilhodaTool::Timer1_Action(TimerControl*)
 {
@@ -35,38 +63,9 @@ void SilhodaTool::Timer1_Action(TimerControl*)
     // also while one of its message boxes waits for the user.
     Timer1()->setEnabled(false);
 
-    // The output preferences file names the preset; it has no stamp of its own
-    // and is parsed on every pass.
     QString presetName;
-    const HostFiles::Path preferencesFile = HostFiles::outputPreferencesFile(strKumbraVer);
-    if (HostFiles::exists(preferencesFile)) {
-        Xml::Document preferences;
-        if (!parseOrQuit(*preferencesFile, preferences,
-                         QStringLiteral("Cannot find ") + strKumbraVer + QStringLiteral(" Quellmap file!")))
-            return;
-        presetName = HostFiles::presetNameFromPreferences(
-            Xml::attributeText(preferences.documentElement(), QStringLiteral("presetFile")));
-    }
-
-    // The configuration file names the current composition. Without it the
-    // composition and its size stay as earlier passes left them.
-    const HostFiles::Path configFile = HostFiles::configurationFile(strKumbraVer);
-    if (HostFiles::exists(configFile)) {
-        Xml::Document config;
-        if (!parseOrQuit(*configFile, config,
-                         QStringLiteral("Cannot find ") + strKumbraVer + QStringLiteral(" Config file!")))
-            return;
-        // A file that vanished since it was parsed counts as missing.
-        const QString stamp = HostFiles::stampOf(*configFile);
-        if (!stamp.isEmpty()) {
-            if (stamp != strConfigTime) {
-                strPresetTime.clear();
-                strConfigTime = stamp;
-            }
-            if (!refreshComposition(config))
-                return;
-        }
-    }
+    if (!refreshPreferences(presetName) || !refreshConfiguration())
+        return;
 
     choosePreset(presetName);
 
@@ -87,6 +86,62 @@ void SilhodaTool::Timer1_Action(TimerControl*)
     Timer1()->setEnabled(true);
 }
 
+bool SilhodaTool::refreshPreferences(QString& presetName)
+{
+    // The output preferences file names the preset; it has no stamp of its
+    // own and is parsed on every pass.
+    const HostFiles::Path file = HostFiles::outputPreferencesFile(strKumbraVer);
+    if (!HostFiles::exists(file))
+        return true;
+    Xml::Document preferences;
+    switch (parseHostFile(*file, preferences)) {
+    case HostParse::Parsed:
+        presetName = HostFiles::presetNameFromPreferences(
+            Xml::attributeText(preferences.documentElement(), QStringLiteral("presetFile")));
+        return true;
+    case HostParse::Missing:
+        return true;
+    case HostParse::Quiet:
+        return resumeWatching();
+    case HostParse::Broken:
+        break;
+    }
+    Platform::current().messageBox(cannotFind(strKumbraVer, QStringLiteral("Quellmap file!")));
+    Platform::current().quit(0);
+    return false;
+}
+
+bool SilhodaTool::refreshConfiguration()
+{
+    // The configuration file names the current composition. Without it the
+    // composition and its size stay as earlier passes left them.
+    const HostFiles::Path file = HostFiles::configurationFile(strKumbraVer);
+    if (!HostFiles::exists(file))
+        return true;
+    Xml::Document config;
+    switch (parseHostFile(*file, config)) {
+    case HostParse::Parsed:
+        break;
+    case HostParse::Missing:
+        return true;
+    case HostParse::Quiet:
+        return resumeWatching();
+    case HostParse::Broken:
+        Platform::current().messageBox(cannotFind(strKumbraVer, QStringLiteral("Config file!")));
+        Platform::current().quit(0);
+        return false;
+    }
+    // A file that vanished since it was parsed counts as missing.
+    const QString stamp = HostFiles::stampOf(*file);
+    if (stamp.isEmpty())
+        return true;
+    if (stamp != strConfigTime) {
+        strPresetTime.clear();
+        strConfigTime = stamp;
+    }
+    return refreshComposition(config);
+}
+
 bool SilhodaTool::refreshComposition(const Xml::Document& config)
 {
     const std::optional<QString> name = HostFiles::compositionName(Xml::attributeText(
@@ -103,6 +158,10 @@ bool SilhodaTool::refreshComposition(const Xml::Document& config)
         const QString stamp = HostFiles::stampOf(*file);
         if (stamp.isEmpty() || stamp == strCompTime)
             return true;
+        // A composition reported as broken is not read again until it changes.
+        if (m_parseFailures.reportedUnchanged(*file, fileIdentity(*file)))
+            return true;
+
         strConfigTime.clear();
         strCompTime.clear();
         strLastCompName.clear();
@@ -110,40 +169,52 @@ bool SilhodaTool::refreshComposition(const Xml::Document& config)
         strPresetTime.clear();
         // The next pass reads it all again; without the timer no pass would
         // come, and the tool would stop watching every time the user saves.
-        Timer1()->setEnabled(true);
-        return false;
+        return resumeWatching();
     }
 
-    strLastCompName = *name;
-    const HostFiles::Path file = HostFiles::compositionFile(strKumbraVer, strLastCompName);
-    if (HostFiles::exists(file)) {
+    const HostFiles::Path file = HostFiles::compositionFile(strKumbraVer, *name);
+    if (HostFiles::exists(file) && !m_parseFailures.reportedUnchanged(*file, fileIdentity(*file))) {
         Xml::Document composition;
-        bool parsed = false;
-        try {
-            composition = Xml::parseFile(*file);
-            parsed = true;
-        } catch (const XmlParseError&) {
-            // The size stays as it was; strCompTime keeps its value, so the
-            // next pass sees the file as changed and takes it in afresh.
-            Platform::current().messageBox(QStringLiteral("Cannot find ") + strKumbraVer + QStringLiteral(" Composition (")
-                                           + strLastCompName + QStringLiteral(".zqx) file!"));
-        }
-        if (parsed) {
-            const QString stamp = HostFiles::stampOf(*file);
-            if (!stamp.isEmpty() && stamp != strCompTime) {
-                strPresetTime.clear();
-                strCompTime = stamp;
-            }
-            const Xml::Node info = Xml::childAt(composition.documentElement(), 1);
-            intWidth = Text::leadingInteger(Xml::attributeText(info, QStringLiteral("width")));
-            guiTextCompWIdth()->setText(Text::decimalText(intWidth));
-            intHeight = Text::leadingInteger(Xml::attributeText(info, QStringLiteral("height")));
-            guiTextCompHeight()->setText(Text::decimalText(intHeight));
+        switch (parseHostFile(*file, composition)) {
+        case HostParse::Parsed:
+            takeCompositionSize(*file, composition);
+            break;
+        case HostParse::Missing:
+            break;
+        case HostParse::Quiet:
+            // Nothing is taken from it, not even its name, so the next pass
+            // reads it again as a new composition.
+            return resumeWatching();
+        case HostParse::Broken:
+            // Reported once; the size stays as it was.
+            Platform::current().messageBox(cannotFind(strKumbraVer, QStringLiteral("Composition (")) + *name
+                                           + QStringLiteral(".zqx) file!"));
+            break;
         }
     }
+    strLastCompName = *name;
     // The preset is read again, so the preview follows the new size.
     strPresetTime.clear();
     return true;
+}
+
+void SilhodaTool::takeCompositionSize(const QString& file, const Xml::Document& composition)
+{
+    const QString stamp = HostFiles::stampOf(file);
+    if (!stamp.isEmpty() && stamp != strCompTime) {
+        strPresetTime.clear();
+        strCompTime = stamp;
+    }
+    // Both fields are written before the preview is drawn for the new size:
+    // drawn after the width alone, it would meet a height of the old size,
+    // at start 0, which no picture can take. Then the fields' own handler
+    // takes the new size in once, as if the user had typed it.
+    const Xml::Node info = Xml::childAt(composition.documentElement(), 1);
+    intWidth = Text::leadingInteger(Xml::attributeText(info, QStringLiteral("width")));
+    guiTextCompWIdth()->setTextWithoutEvent(Text::decimalText(intWidth));
+    intHeight = Text::leadingInteger(Xml::attributeText(info, QStringLiteral("height")));
+    guiTextCompHeight()->setTextWithoutEvent(Text::decimalText(intHeight));
+    guiTextCompHeight_SelChange(guiTextCompHeight());
 }
 
 void SilhodaTool::choosePreset(QString& presetName)
@@ -162,23 +233,33 @@ bool SilhodaTool::reloadPreset(const QString& file)
     // The file is read on every pass, so a failing read is reported every
     // time; but an unchanged file's bytes are dropped unlooked-at, which keeps
     // an idle pass cheap.
+    const FileIdentity before = fileIdentity(file);
     const FileBytes read = readWholeFile(file);
     if (!read.ok)
         Platform::current().messageBox(QStringLiteral("Cannot read file?"));
     const QString stamp = HostFiles::stampOf(file);
     if (stamp.isEmpty() || stamp == strPresetTime)
         return true;  // gone since the existence test: missing for this pass
-    strPresetTime = stamp;
 
     Xml::Document preset;
-    try {
-        preset = HostFiles::parsePreset(read.bytes);
-    } catch (const XmlParseError&) {
-        // The pass ends with the timer stopped: the passes wait for IMPORT.
-        Platform::current().messageBox(QFileInfo(file).fileName() + QStringLiteral(" does not appear to be an ")
-                                       + strKumbraVer + QStringLiteral(" XML file."));
-        return false;
+    switch (judgeParse(file, before, [&] { preset = HostFiles::parsePreset(read.bytes); })) {
+    case HostParse::Parsed:
+        // Recorded whatever the list makes of it: the same file is not read
+        // into the list again until it changes.
+        strPresetTime = stamp;
+        LoadXml(preset);
+        return true;
+    case HostParse::Missing:
+    case HostParse::Quiet:
+        // Nothing recorded: the next pass reads it again.
+        return resumeWatching();
+    case HostParse::Broken:
+        break;
     }
-    LoadXml(preset);
-    return true;
+    // The stamp stays recorded and the passes wait for IMPORT: the same file
+    // is not reported again until it changes.
+    strPresetTime = stamp;
+    Platform::current().messageBox(QFileInfo(file).fileName() + QStringLiteral(" does not appear to be an ")
+                                   + strKumbraVer + QStringLiteral(" XML file."));
+    return false;
 }

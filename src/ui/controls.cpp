@@ -230,6 +230,15 @@ int TextFieldControl::selLength() const
     return selectedText().length();
 }
 
+void TextFieldControl::setTextWithoutEvent(const QString& text)
+{
+    // The moves the new text makes are still recorded, so the next move
+    // counts from where this text left the caret.
+    m_holdSelChange = true;
+    setText(text);
+    m_holdSelChange = false;
+}
+
 void TextFieldControl::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
@@ -256,7 +265,8 @@ void TextFieldControl::selectionMayHaveChanged()
     m_lastCursor = cursor;
     m_lastSelStart = selStart;
     m_lastSelLength = selLength;
-    raiseEvent(EventKind::SelChange);
+    if (!m_holdSelChange)
+        raiseEvent(EventKind::SelChange);
 }
 
 // ---- CanvasControl ----

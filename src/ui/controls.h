@@ -75,6 +75,10 @@ public:
     // Collapses the selection at the caret.
     void setSelLength(int length);
     int selLength() const;
+    // Replaces the text without raising SelChange for the caret it moves:
+    // for a program that writes several fields that belong together and
+    // raises their handler itself once all of them are written.
+    void setTextWithoutEvent(const QString& text);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -90,6 +94,7 @@ private:
     QRgb m_background = 0xFFFFFFFF;
     bool m_allowTabs = false;
     int m_lastCursor = -1, m_lastSelStart = -1, m_lastSelLength = -1;
+    bool m_holdSelChange = false;
 };
 
 // An area that shows a picture, its backdrop, and reports mouse events. A

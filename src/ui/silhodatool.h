@@ -1,9 +1,11 @@
 #pragma once
 
+#include "preset/parsefailures.h"
 #include "ui/controlwindow.h"
 
 #include <QImage>
 #include <QString>
+#include <functional>
 
 namespace Xml {
 class Document;
@@ -139,9 +141,25 @@ private:
     void setFocusOrder();
     void LoadXml(const Xml::Document& document);
     // Steps of the refresh pass; each answers false when the pass ends there.
+    bool refreshPreferences(QString& presetName);
+    bool refreshConfiguration();
     bool refreshComposition(const Xml::Document& config);
+    void takeCompositionSize(const QString& file, const Xml::Document& composition);
     void choosePreset(QString& presetName);
     bool reloadPreset(const QString& file);
+    // Ends the pass early with the timer running, so the next tick looks again.
+    bool resumeWatching();
+
+    // How reading a host file that exists went.
+    enum class HostParse {
+        Parsed,
+        Missing,  // gone since it was found
+        Quiet,    // did not parse, perhaps caught mid-save: end the pass, read it again
+        Broken,   // the same unchanged file failed before: report it
+    };
+    HostParse parseHostFile(const QString& path, Xml::Document& document);
+    HostParse judgeParse(const QString& path, const FileIdentity& before, const std::function<void()>& parse);
+    ParseFailures m_parseFailures;
     // The mapping list's handlers redraw the preview through this; it counts
     // their redraws.
     void redrawFromList();
