@@ -211,6 +211,10 @@ private slots:
         QTest::newRow("absolute") << "/tmp/silhoda-x.png";
         QTest::newRow("dot") << ".";
         QTest::newRow("dot dot") << "..";
+        QTest::newRow("NUL") << QStringLiteral("a.png") + QChar(0) + QStringLiteral("b");
+        QTest::newRow("tab") << "a\tb.png";
+        QTest::newRow("line break") << "a.png\n";
+        QTest::newRow("delete") << "a\x7f.png";
     }
 
     void targetNameOutsideTheFolderWritesNothing()

@@ -7,6 +7,8 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
+#include <algorithm>
+
 QString outlineFolderPath(const QString& documents, const QString& kumbraVer)
 {
     if (documents.isEmpty())
@@ -21,8 +23,13 @@ QString exportTargetName(const QString& fieldText, const QString& presetName)
 
 bool isPlainFileName(const QString& name)
 {
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && name != QLatin1String(".") && name != QLatin1String("..");
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    // A control character can be pasted into the field; the system would cut
+    // the name at a NUL and write a file of another name.
+    return std::none_of(name.cbegin(), name.cend(), [](QChar c) {
+        return c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7F;
+    });
 }
 
 QImage& drawExportPicture(QImage& kept, const QVector<SliceRow>& rows, const OutlineStyle& style)

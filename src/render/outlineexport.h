@@ -13,9 +13,9 @@ QString outlineFolderPath(const QString& documents, const QString& kumbraVer);
 // stands, or the preset name followed by "-outline.png" when it is empty.
 QString exportTargetName(const QString& fieldText, const QString& presetName);
 
-// True for a name that stays inside its folder: no "/" or "\", and not "."
-// or "..". The target name comes from a text field, so it must not lead the
-// export anywhere else.
+// True for a name that stays inside its folder: no "/" or "\", no control
+// character, and not "." or "..". The target name comes from a text field,
+// so it must not lead the export anywhere else.
 bool isPlainFileName(const QString& name);
 
 // The outline image: drawn slices opaque in the slice colour, every other
