@@ -252,6 +252,29 @@ private slots:
         QCOMPARE(drawnBounds(plain, QRect(105, 0, 295, 300)), QRect());
     }
 
+    void labelMatchesItsReferenceDrawing()
+    {
+        // A slice from (100, 50) down to (100, 200): its outline stays left of
+        // x = 105, and smallest y (50) differs from largest y (200), so the
+        // label "HE(100/50", without a closing parenthesis, has its baseline
+        // starting at (110, 190).
+        const QImage picture =
+            outlineFor(400, 300, {{QStringLiteral("HE"), QStringLiteral("100:50/100:200/"), kMark, true}},
+                       OutlineStyle{400, 300, 1, 0});
+        QImage reference = newPicture(401, 301);
+        {
+            QPainter p(&reference);
+            QFont font(QStringLiteral("Helvetica"));
+            font.setPixelSize(30);
+            p.setFont(font);
+            p.setPen(QColor::fromRgb(kSlice));
+            p.drawText(QPointF(110, 190), QStringLiteral("HE(100/50"));
+        }
+        const QRect area(105, 0, 296, 301);
+        QVERIFY(!drawnBounds(reference, area).isEmpty());
+        QCOMPARE(picture.copy(area), reference.copy(area));
+    }
+
     void extremeInputDrawsWithoutFailing()
     {
         // Huge coordinates, labels far outside the picture, absurd pens.
