@@ -47,6 +47,12 @@ void showIndicators(SilhodaTool* w)
     w->btnShow()->setVisible(true);
 }
 
+// Tells one preview from the next: every redraw hands its canvas a new picture.
+qint64 previewKey(SilhodaTool* w)
+{
+    return w->canvasPreview()->backdrop().cacheKey();
+}
+
 bool indicatorsHidden(SilhodaTool* w)
 {
     return !w->GuiLabelFileExists()->isVisibleTo(w) && !w->btnShow()->isVisibleTo(w);
@@ -178,8 +184,11 @@ private slots:
         openWindow();
         for (int i = 0; i < presses; ++i) {
             showIndicators(w);
+            const qint64 preview = previewKey(w);
             click(w->btnLineWidth(button));
-            // Every release hides the export indicators, also at a bound.
+            // Every release redraws the preview and hides the export
+            // indicators, also at a bound.
+            QVERIFY(previewKey(w) != preview);
             QVERIFY(indicatorsHidden(w));
         }
 
@@ -214,7 +223,10 @@ private slots:
         storeSetting(QStringLiteral("intFillState"), storedFill);
         openWindow();
         showIndicators(w);
+        const qint64 preview = previewKey(w);
         click(w->btnEnableFill(button));
+        // Redrawn also when the latch stays.
+        QVERIFY(previewKey(w) != preview);
 
         QCOMPARE(w->intEnableFill, fill);
         verifyFillLatch(w, fill == 1);
