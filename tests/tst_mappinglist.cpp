@@ -142,6 +142,17 @@ void MappingListTest::cellClick_data()
     QTest::newRow("two selected, unselected one clicked")
         << L{"S", "s+", "s+", "s"} << 3 << 2 << L{"S", "s+*", "s+*", "s"} << false << 0;
     QTest::newRow("none selected") << L{"S", "s", "s*"} << 2 << 2 << L{"S", "s", "s*"} << false << 0;
+    // Selected screen rows take the mark like any selected row.
+    QTest::newRow("none selected, marked screens kept")
+        << L{"S*", "s", "S*", "s*"} << 1 << 2 << L{"S*", "s", "S*", "s*"} << false << 0;
+    QTest::newRow("only a screen selected: the clicked row")
+        << L{"S+", "s", "s*"} << 1 << 2 << L{"S+", "s*", "s*"} << false << 0;
+    QTest::newRow("screen and slice selected, both get it")
+        << L{"S+", "s+", "s"} << 1 << 2 << L{"S+*", "s+*", "s"} << false << 0;
+    QTest::newRow("screen and slice selected, both lose it")
+        << L{"S+*", "s+*", "s*"} << 1 << 2 << L{"S+", "s+", "s*"} << false << 0;
+    QTest::newRow("two screens selected, unselected slice clicked")
+        << L{"S+", "s", "S+", "s*"} << 1 << 2 << L{"S+*", "s", "S+*", "s*"} << false << 0;
 
     // Screen rows: the screen's slices change, the preview redraws once.
     QTest::newRow("screen, all slices selected")

@@ -23,6 +23,12 @@ namespace {
 constexpr qint64 kMax = std::numeric_limits<qint64>::max();
 constexpr qint64 kMin = std::numeric_limits<qint64>::min();
 const QString kMark = QString(QChar(0xF0FC));
+// The colours the user sees, written out here rather than taken from the
+// program, so that a changed colour cannot pass unnoticed.
+constexpr QRgb kGround = 0xFF0F190F;
+constexpr QRgb kHighlight = 0xFF373763;
+constexpr QRgb kWarning = 0xFFFE1919;
+constexpr QRgb kSlice = 0xFFFEFEFE;
 
 QRgb px(const QImage& image, int x, int y)
 {
@@ -58,7 +64,7 @@ QImage referencePreview(const QImage& outline, int canvasWidth, int canvasHeight
     QImage ground = newPicture(outline.width(), outline.height());
     {
         QPainter p(&ground);
-        p.fillRect(ground.rect(), QColor::fromRgb(kGroundColour));
+        p.fillRect(ground.rect(), QColor::fromRgb(kGround));
         p.drawImage(0, 0, outline);
     }
     const QImage fitted = fitPicture(ground, canvasWidth, canvasHeight);
@@ -205,8 +211,8 @@ private slots:
         QTest::addColumn<qint64>("fill");
         QTest::addColumn<QRgb>("inside");
         QTest::newRow("outlined") << false << qint64(0) << QRgb(0);
-        QTest::newRow("outlined, selected: dark inside") << true << qint64(0) << kHighlightColour;
-        QTest::newRow("filled, selected: no highlight") << true << qint64(1) << kSliceColour;
+        QTest::newRow("outlined, selected: dark inside") << true << qint64(0) << kHighlight;
+        QTest::newRow("filled, selected: no highlight") << true << qint64(1) << kSlice;
         QTest::newRow("fill 2 outlines") << false << qint64(2) << QRgb(0);
     }
 
@@ -220,11 +226,11 @@ private slots:
             outlineFor(300, 300, {{QStringLiteral("S"), QStringLiteral("100:100/200:100/200:200/100:200/"), kMark, selected}},
                        OutlineStyle{300, 300, 10, fill});
         QCOMPARE(px(picture, 150, 150), inside);
-        QCOMPARE(px(picture, 103, 150), kSliceColour);
+        QCOMPARE(px(picture, 103, 150), kSlice);
         QCOMPARE(px(picture, 93, 150), QRgb(0));
         QCOMPARE(px(picture, 30, 30), QRgb(0));
         if (fill != 1) {
-            QCOMPARE(px(picture, 97, 150), kSliceColour);
+            QCOMPARE(px(picture, 97, 150), kSlice);
             QCOMPARE(px(picture, 108, 150), inside);
         }
     }
@@ -244,6 +250,29 @@ private slots:
         const QImage plain = outlineFor(
             400, 300, {{QStringLiteral("HE"), QStringLiteral("100:200/"), kMark, false}}, OutlineStyle{400, 300, 1, 0});
         QCOMPARE(drawnBounds(plain, QRect(105, 0, 295, 300)), QRect());
+    }
+
+    void labelMatchesItsReferenceDrawing()
+    {
+        // A slice from (100, 50) down to (100, 200): its outline stays left of
+        // x = 105, and smallest y (50) differs from largest y (200), so the
+        // label "HE(100/50", without a closing parenthesis, has its baseline
+        // starting at (110, 190).
+        const QImage picture =
+            outlineFor(400, 300, {{QStringLiteral("HE"), QStringLiteral("100:50/100:200/"), kMark, true}},
+                       OutlineStyle{400, 300, 1, 0});
+        QImage reference = newPicture(401, 301);
+        {
+            QPainter p(&reference);
+            QFont font(QStringLiteral("Helvetica"));
+            font.setPixelSize(30);
+            p.setFont(font);
+            p.setPen(QColor::fromRgb(kSlice));
+            p.drawText(QPointF(110, 190), QStringLiteral("HE(100/50"));
+        }
+        const QRect area(105, 0, 296, 301);
+        QVERIFY(!drawnBounds(reference, area).isEmpty());
+        QCOMPARE(picture.copy(area), reference.copy(area));
     }
 
     void extremeInputDrawsWithoutFailing()
@@ -309,14 +338,14 @@ private slots:
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QRgb>("colour");
         // Composition 1920 x 1080: two pixels past the edge are allowed.
-        QTest::newRow("none drawn") << qint64(0) << qint64(0) << "" << kSliceColour;
-        QTest::newRow("x at width + 2") << qint64(1922) << qint64(1082) << "" << kSliceColour;
+        QTest::newRow("none drawn") << qint64(0) << qint64(0) << "" << kSlice;
+        QTest::newRow("x at width + 2") << qint64(1922) << qint64(1082) << "" << kSlice;
         QTest::newRow("x at width + 3") << qint64(1923) << qint64(0) << " - WARNING: COMP WIDTH SIZE TOO SMALL"
-                                        << kWarningColour;
+                                        << kWarning;
         QTest::newRow("y at height + 3") << qint64(0) << qint64(1083) << " - WARNING: COMP HEIGHT SIZE TOO SMALL"
-                                         << kWarningColour;
-        QTest::newRow("both") << qint64(1923) << qint64(1083) << " - WARNING: COMP SIZE TOO SMALL" << kWarningColour;
-        QTest::newRow("saturated") << kMax << kMax << " - WARNING: COMP SIZE TOO SMALL" << kWarningColour;
+                                         << kWarning;
+        QTest::newRow("both") << qint64(1923) << qint64(1083) << " - WARNING: COMP SIZE TOO SMALL" << kWarning;
+        QTest::newRow("saturated") << kMax << kMax << " - WARNING: COMP SIZE TOO SMALL" << kWarning;
     }
 
     void sizeLine()
@@ -367,16 +396,16 @@ private slots:
         QCOMPARE(preview.size(), QSize(684, 485));
         // Black bars above and below the 684 x 384 picture placed at (0, 50).
         QCOMPARE(px(preview, 300, 49), QRgb(0xFF000000));
-        QCOMPARE(px(preview, 300, 50), kGroundColour);
-        QCOMPARE(px(preview, 300, 433), kGroundColour);
+        QCOMPARE(px(preview, 300, 50), kGround);
+        QCOMPARE(px(preview, 300, 433), kGround);
         QCOMPARE(px(preview, 300, 434), QRgb(0xFF000000));
         // The slice's outline, fitted: x = 101 * 684 / 1921 = 35.
-        QCOMPARE(px(preview, 36, 50 + 60), kSliceColour);
+        QCOMPARE(px(preview, 36, 50 + 60), kSlice);
         // The size line, near-white, ending at the baseline y = 484.
         bool sawText = false;
         for (int y = 470; y <= 484; ++y)
             for (int x = 1; x < 200; ++x)
-                sawText = sawText || px(preview, x, y) == kSliceColour;
+                sawText = sawText || px(preview, x, y) == kSlice;
         QVERIFY(sawText);
     }
 
@@ -449,7 +478,7 @@ private slots:
         QCOMPARE(win.backdrop().size(), canvas);
         // 784 x 441 centred: 72 pixels above.
         QCOMPARE(px(win.backdrop(), 400, 71), QRgb(0xFF000000));
-        QCOMPARE(px(win.backdrop(), 400, 72), kGroundColour);
+        QCOMPARE(px(win.backdrop(), 400, 72), kGround);
     }
 };
 

@@ -47,6 +47,12 @@ void showIndicators(SilhodaTool* w)
     w->btnShow()->setVisible(true);
 }
 
+// Tells one preview from the next: every redraw hands its canvas a new picture.
+qint64 previewKey(SilhodaTool* w)
+{
+    return w->canvasPreview()->backdrop().cacheKey();
+}
+
 bool indicatorsHidden(SilhodaTool* w)
 {
     return !w->GuiLabelFileExists()->isVisibleTo(w) && !w->btnShow()->isVisibleTo(w);
@@ -178,8 +184,11 @@ private slots:
         openWindow();
         for (int i = 0; i < presses; ++i) {
             showIndicators(w);
+            const qint64 preview = previewKey(w);
             click(w->btnLineWidth(button));
-            // Every release hides the export indicators, also at a bound.
+            // Every release redraws the preview and hides the export
+            // indicators, also at a bound.
+            QVERIFY(previewKey(w) != preview);
             QVERIFY(indicatorsHidden(w));
         }
 
@@ -214,7 +223,10 @@ private slots:
         storeSetting(QStringLiteral("intFillState"), storedFill);
         openWindow();
         showIndicators(w);
+        const qint64 preview = previewKey(w);
         click(w->btnEnableFill(button));
+        // Redrawn also when the latch stays.
+        QVERIFY(previewKey(w) != preview);
 
         QCOMPARE(w->intEnableFill, fill);
         verifyFillLatch(w, fill == 1);
@@ -315,6 +327,42 @@ private slots:
         // handler fails on the way.
         for (const QString& line : std::as_const(fake->logLines))
             QVERIFY2(line.startsWith(QStringLiteral("Routine: SilhodaTool.cmdDrawSlices Error: ")), qPrintable(line));
+    }
+
+    void sizeEditReadsBothFields_data()
+    {
+        QTest::addColumn<bool>("heightTyped");  // else the width is typed
+        QTest::newRow("height typed") << true;
+        QTest::newRow("width typed") << false;
+    }
+
+    void sizeEditReadsBothFields()
+    {
+        // The other field is written quietly, as no edit of its own would
+        // read it: only the typed field's events can bring it in.
+        QFETCH(bool, heightTyped);
+        openWindow();
+        TextFieldControl* typed = heightTyped ? w->guiTextCompHeight() : w->guiTextCompWIdth();
+        TextFieldControl* quiet = heightTyped ? w->guiTextCompWIdth() : w->guiTextCompHeight();
+        {
+            const QSignalBlocker blocker(quiet);
+            quiet->setText(heightTyped ? QStringLiteral("640") : QStringLiteral("480"));
+        }
+        typed->setFocus();
+        typed->selectAll();
+        QTest::keyClick(typed, Qt::Key_Backspace);
+        QTest::keyClicks(typed, heightTyped ? QStringLiteral("480") : QStringLiteral("640"));
+        QCOMPARE(w->intWidth, qint64(640));
+        QCOMPARE(w->intHeight, qint64(480));
+
+        // Redrawn at that size: the 641 x 481 picture fitted to 646 x 485
+        // and centred at x = 19 in the 684 x 485 canvas.
+        const QImage preview = w->canvasPreview()->backdrop();
+        QCOMPARE(preview.size(), QSize(684, 485));
+        QCOMPARE(preview.pixel(18, 100), QRgb(0xFF000000));
+        QCOMPARE(preview.pixel(19, 100), QRgb(0xFF0F190F));
+        QCOMPARE(preview.pixel(664, 100), QRgb(0xFF0F190F));
+        QCOMPARE(preview.pixel(665, 100), QRgb(0xFF000000));
     }
 
     void import_data()
