@@ -86,18 +86,15 @@ void SilhodaTool::Timer1_Action(TimerControl*)
     Timer1()->setEnabled(true);
 }
 
-bool SilhodaTool::refreshPreferences(QString& presetName)
+bool SilhodaTool::parseOrQuit(const HostFiles::Path& file, const QString& what, Xml::Document& document,
+                              bool& parsed)
 {
-    // The output preferences file names the preset; it has no stamp of its
-    // own and is parsed on every pass.
-    const HostFiles::Path file = HostFiles::outputPreferencesFile(strKumbraVer);
+    parsed = false;
     if (!HostFiles::exists(file))
         return true;
-    Xml::Document preferences;
-    switch (parseHostFile(*file, preferences)) {
+    switch (parseHostFile(*file, document)) {
     case HostParse::Parsed:
-        presetName = HostFiles::presetNameFromPreferences(
-            Xml::attributeText(preferences.documentElement(), QStringLiteral("presetFile")));
+        parsed = true;
         return true;
     case HostParse::Missing:
         return true;
@@ -106,9 +103,24 @@ bool SilhodaTool::refreshPreferences(QString& presetName)
     case HostParse::Broken:
         break;
     }
-    Platform::current().messageBox(cannotFind(strKumbraVer, QStringLiteral("Quellmap file!")));
+    Platform::current().messageBox(cannotFind(strKumbraVer, what));
     Platform::current().quit(0);
     return false;
+}
+
+bool SilhodaTool::refreshPreferences(QString& presetName)
+{
+    // The output preferences file names the preset; it has no stamp of its
+    // own and is parsed on every pass.
+    Xml::Document preferences;
+    bool parsed = false;
+    if (!parseOrQuit(HostFiles::outputPreferencesFile(strKumbraVer), QStringLiteral("Quellmap file!"), preferences,
+                     parsed))
+        return false;
+    if (parsed)
+        presetName = HostFiles::presetNameFromPreferences(
+            Xml::attributeText(preferences.documentElement(), QStringLiteral("presetFile")));
+    return true;
 }
 
 bool SilhodaTool::refreshConfiguration()
@@ -116,21 +128,12 @@ bool SilhodaTool::refreshConfiguration()
     // The configuration file names the current composition. Without it the
     // composition and its size stay as earlier passes left them.
     const HostFiles::Path file = HostFiles::configurationFile(strKumbraVer);
-    if (!HostFiles::exists(file))
-        return true;
     Xml::Document config;
-    switch (parseHostFile(*file, config)) {
-    case HostParse::Parsed:
-        break;
-    case HostParse::Missing:
-        return true;
-    case HostParse::Quiet:
-        return resumeWatching();
-    case HostParse::Broken:
-        Platform::current().messageBox(cannotFind(strKumbraVer, QStringLiteral("Config file!")));
-        Platform::current().quit(0);
+    bool parsed = false;
+    if (!parseOrQuit(file, QStringLiteral("Config file!"), config, parsed))
         return false;
-    }
+    if (!parsed)
+        return true;
     // A file that vanished since it was parsed counts as missing.
     const QString stamp = HostFiles::stampOf(*file);
     if (stamp.isEmpty())

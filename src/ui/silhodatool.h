@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace Xml {
 class Document;
@@ -158,6 +159,10 @@ private:
         Broken,   // the same unchanged file failed before: report it
     };
     HostParse parseHostFile(const QString& path, Xml::Document& document);
+    // For the two files without which the tool cannot go on: false when the
+    // pass ends there, quietly or after the message and the quit. parsed
+    // tells whether the document holds the file.
+    bool parseOrQuit(const std::optional<QString>& file, const QString& what, Xml::Document& document, bool& parsed);
     HostParse judgeParse(const QString& path, const FileIdentity& before, const std::function<void()>& parse);
     ParseFailures m_parseFailures;
     // The mapping list's handlers redraw the preview through this; it counts
