@@ -65,6 +65,26 @@ static void BM_WalkPreset20000Slices(benchmark::State& state)
 }
 BENCHMARK(BM_WalkPreset20000Slices)->Unit(benchmark::kMillisecond);
 
+// One slice whose points come in 100,000 vertex groups of one vertex each
+// (about 3.9 MB): every group adds to the same row's point list.
+static void BM_WalkSliceWith100000VertexGroups(benchmark::State& state)
+{
+    QByteArray xml = "<XmlState><screensetup><screens><screen name='S'><layers><Slice>"
+                     "<Params><P name='Name' value='many'/><P name='Enabled' value='1'/></Params>";
+    for (int i = 0; i < 100000; ++i)
+        xml += "<InputRect><v x='" + QByteArray::number(i % 1920) + "' y='" + QByteArray::number(i % 1080)
+            + "'/></InputRect>";
+    xml += "</Slice></layers></screen></screens></screensetup></XmlState>";
+    const Xml::Document document = Xml::parseBytes(xml);
+    for (auto _ : state) {
+        PlainRows rows;
+        readPreset(document, QStringLiteral("Generated"), rows);
+        benchmark::DoNotOptimize(rows.rows.data());
+    }
+    state.counters["MB"] = xml.size() / 1e6;
+}
+BENCHMARK(BM_WalkSliceWith100000VertexGroups)->Unit(benchmark::kMillisecond);
+
 // Parse, walk and list together, as the refresh pass does it.
 static void BM_LoadXml20000Slices(benchmark::State& state)
 {

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 
 #include <memory>
@@ -54,6 +55,7 @@ private slots:
     void stringToPictureKeepsAlpha();
     void pictureToString();
     void quitMenu();
+    void everyWindowShowsTheMenu();
 
 private:
     std::unique_ptr<FakePlatform> fake;
@@ -178,6 +180,18 @@ void TestApp::quitMenu()
 
     SilhodaTool::destroyInstance();
     QVERIFY2(!menu.mnuQuit->isEnabled(), "the handler goes with the main window");
+}
+
+void TestApp::everyWindowShowsTheMenu()
+{
+    QMenu* file = MainMenuBar::instance().FileMenu;
+    const QList<QMainWindow*> windows{SilhodaTool::instance(), KumbraSelector::instance()};
+    for (QMainWindow* window : windows) {
+        const QList<QAction*> shown = window->menuBar()->actions();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first()->menu(), file);
+        QCOMPARE(shown.first()->text(), QStringLiteral("&File"));
+    }
 }
 
 SILHODA_TEST_MAIN(TestApp)

@@ -96,6 +96,14 @@ void PresetTest::walk_data()
                           "<Params><P name='Other'/><P name='Enabled' value='1'/></Params>"
                           + named("b", "0")))
         << "Stage" << QStringList{"S|||1", "a|5:5/6:6/|*|", "b|||"};
+    QTest::newRow("several vertex groups on one row append in document order")
+        << slices(slice("<InputRect><v x='0' y='0'/></InputRect>")
+                  + slice("<InputRect><v x='9' y='9'/></InputRect>")
+                  + slice(named("a", "0") + "<InputRect><v x='1' y='1'/></InputRect>"
+                          + "<InputRect><v x='2' y='2'/><v x='3' y='3'/></InputRect>")
+                  + slice("<InputRect><v x='4' y='4'/></InputRect>")
+                  + slice(named("b", "0") + "<InputRect><v x='5' y='5'/></InputRect>"))
+        << "Stage" << QStringList{"S|0:0/9:9/|*|1", "a|1:1/2:2/3:3/4:4/|*|", "b|5:5/|*|"};
     QTest::newRow("one-child groups mark the slice")
         << slices(slice("<Params><P name='Name' value='solo'/></Params>")
                   + slice(named("one vertex", "0") + "<InputRect><v x='7' y='8'/></InputRect>"))

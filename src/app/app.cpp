@@ -5,6 +5,7 @@
 #include "platform/base64.h"
 #include "platform/errors.h"
 #include "platform/platform.h"
+#include "ui/controlwindow.h"
 #include "ui/silhodatool.h"
 
 #include <QBuffer>
@@ -43,7 +44,9 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationVersion(QStringLiteral("%1.%2.%3").arg(MajorVersion).arg(MinorVersion).arg(BugVersion));
     // No window of its own may end the program behind the start-up decision's back.
     setQuitOnLastWindowClosed(false);
+    // Every window shows the one application menu in its own bar.
     MainMenuBar::instance();
+    ControlWindow::setMenuBarFiller([](QMenuBar* bar) { MainMenuBar::instance().attachTo(bar); });
 }
 
 App::~App()
@@ -51,6 +54,7 @@ App::~App()
     // Windows and the menu go while the application object still exists.
     SilhodaTool::destroyInstance();
     KumbraSelector::destroyInstance();
+    ControlWindow::setMenuBarFiller(nullptr);
     MainMenuBar::destroyInstance();
 }
 

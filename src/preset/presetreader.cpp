@@ -17,8 +17,47 @@ void forEachNamed(const Xml::Node& parent, const char* name, F&& visit)
             visit(c);
 }
 
+// The point list of the row that vertices currently go to. Several vertex
+// groups may land on one row, so the list is built here and written to the
+// row once, when vertices start going to another row or reading ends; reading
+// the cell back and writing it whole for each group would make a slice of
+// many groups cost time growing with the square of its vertices.
+class PendingPoints {
+public:
+    explicit PendingPoints(PresetRows& rows) : m_rows(rows) {}
+    PendingPoints(const PendingPoints&) = delete;
+    PendingPoints& operator=(const PendingPoints&) = delete;
+
+    // The list to add the vertices of row to, starting from what the row holds.
+    QString& forRow(int row)
+    {
+        if (!m_pending || row != m_row) {
+            flush();
+            m_row = row;
+            m_points = m_rows.cell(row, 1);
+            m_pending = true;
+        }
+        return m_points;
+    }
+
+    void flush()
+    {
+        if (!m_pending)
+            return;
+        m_rows.setCell(m_row, 1, m_points);
+        m_pending = false;
+        m_points.clear();
+    }
+
+private:
+    PresetRows& m_rows;
+    bool m_pending = false;
+    int m_row = -1;
+    QString m_points;
+};
+
 // One parameter group P of a slice element.
-void readGroup(const Xml::Node& group, PresetRows& rows)
+void readGroup(const Xml::Node& group, PresetRows& rows, PendingPoints& points)
 {
     const Xml::Node first = group.firstChild();
     if (first.isNull())
@@ -36,15 +75,13 @@ void readGroup(const Xml::Node& group, PresetRows& rows)
 
     if (equalsText(group.name(), QStringLiteral("InputRect"))) {
         // Vertices are copied as written: no trimming, no number check.
-        const int row = rows.lastAddedRow();
-        QString points = rows.cell(row, 1);
+        QString& list = points.forRow(rows.lastAddedRow());
         for (Xml::Node v = first; !v.isNull(); v = v.nextSibling())
-            points += v.attribute("x") + QLatin1Char(':') + v.attribute("y") + QLatin1Char('/');
-        rows.setCell(row, 1, points);
+            list += v.attribute("x") + QLatin1Char(':') + v.attribute("y") + QLatin1Char('/');
     }
 }
 
-void readScreenSetup(const Xml::Node& setup, PresetRows& rows)
+void readScreenSetup(const Xml::Node& setup, PresetRows& rows, PendingPoints& points)
 {
     forEachNamed(setup, "screens", [&](const Xml::Node& screens) {
         forEachNamed(screens, "screen", [&](const Xml::Node& screen) {
@@ -53,7 +90,7 @@ void readScreenSetup(const Xml::Node& setup, PresetRows& rows)
             forEachNamed(screen, "layers", [&](const Xml::Node& layers) {
                 for (Xml::Node slice = layers.firstChild(); !slice.isNull(); slice = slice.nextSibling())
                     for (Xml::Node group = slice.firstChild(); !group.isNull(); group = group.nextSibling())
-                        readGroup(group, rows);
+                        readGroup(group, rows, points);
             });
         });
     });
@@ -65,12 +102,14 @@ void readPreset(const Xml::Document& document, const QString& presetName, Preset
 {
     const Xml::Node root = document.documentElement();
     const bool quellmap = equalsText(presetName, QStringLiteral("Quellmap"));
+    PendingPoints points(rows);
     for (Xml::Node child = root.firstChild(); !child.isNull(); child = child.nextSibling()) {
         // In the output preferences file the document element is the set-up,
         // read once for each of its "screens" children.
         const Xml::Node candidate =
             quellmap && equalsText(child.name(), QStringLiteral("screens")) ? root : child;
         if (equalsText(candidate.name(), QStringLiteral("screensetup")))
-            readScreenSetup(candidate, rows);
+            readScreenSetup(candidate, rows, points);
     }
+    points.flush();
 }

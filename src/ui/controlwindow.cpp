@@ -1,19 +1,32 @@
 #include "ui/controlwindow.h"
 
-#include "app/mainmenubar.h"
-
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QMenuBar>
 #include <QTimer>
 
+namespace {
+ControlWindow::MenuBarFiller& menuBarFiller()
+{
+    static ControlWindow::MenuBarFiller filler;
+    return filler;
+}
+}  // namespace
+
+void ControlWindow::setMenuBarFiller(MenuBarFiller filler)
+{
+    menuBarFiller() = std::move(filler);
+}
+
 ControlWindow::ControlWindow(QSize designSize)
     : m_content(new QWidget(this)), m_designSize(designSize)
 {
     setCentralWidget(m_content);
     m_content->installEventFilter(this);
-    MainMenuBar::instance().attachTo(menuBar());
+    QMenuBar* bar = menuBar();
+    if (const MenuBarFiller& fill = menuBarFiller())
+        fill(bar);
 }
 
 ControlWindow::~ControlWindow() = default;

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+class QMenuBar;
+
 // A window that makes its controls from data and reaches them by name.
 // Controls live in the content area at positions given at the window's design
 // size; when the content area changes size, each control is placed again by
@@ -17,6 +19,12 @@ class ControlWindow : public QMainWindow {
 public:
     explicit ControlWindow(QSize designSize);
     ~ControlWindow() override;
+
+    // The framework has no menu of its own: the application sets what goes
+    // in a window's menu bar before it makes its first window, and each
+    // window made from then on passes its new bar to it. None: empty bars.
+    using MenuBarFiller = std::function<void(QMenuBar*)>;
+    static void setMenuBarFiller(MenuBarFiller filler);
 
     // The area the controls live in (below the menu bar).
     QWidget* content() const { return m_content; }
