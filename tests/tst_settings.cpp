@@ -344,10 +344,7 @@ private slots:
         openWindow();
         TextFieldControl* typed = heightTyped ? w->guiTextCompHeight() : w->guiTextCompWIdth();
         TextFieldControl* quiet = heightTyped ? w->guiTextCompWIdth() : w->guiTextCompHeight();
-        {
-            const QSignalBlocker blocker(quiet);
-            quiet->setText(heightTyped ? QStringLiteral("640") : QStringLiteral("480"));
-        }
+        quiet->setTextWithoutEvent(heightTyped ? QStringLiteral("640") : QStringLiteral("480"));
         typed->setFocus();
         typed->selectAll();
         QTest::keyClick(typed, Qt::Key_Backspace);
