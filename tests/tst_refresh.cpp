@@ -793,28 +793,41 @@ void RefreshTest::presetSavedTwiceInOneSecond()
 
 void RefreshTest::malformedPresets_data()
 {
+    QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("cut off") << preset().left(200);
-    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18);
-    QTest::newRow("entity expansion") << QByteArray(R"(<?xml version="1.0"?>
+    const QString stage = QStringLiteral("Presets/Quellmap/Stage.xml");
+    const QString stageMessage = QStringLiteral("Stage.xml does not appear to be an Kumbra 6 XML file.");
+    QTest::newRow("empty") << stage << QByteArray() << stageMessage;
+    QTest::newRow("cut off") << stage << preset().left(200) << stageMessage;
+    QTest::newRow("binary") << stage << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18) << stageMessage;
+    QTest::newRow("entity expansion") << stage << QByteArray(R"(<?xml version="1.0"?>
 <!DOCTYPE q [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;">
 <!ENTITY c "&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;"><!ENTITY d "&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;">]>
-<QuellmapPreset><screensetup><screens><screen name="&d;"><layers/></screen></screens></screensetup></QuellmapPreset>)");
+<QuellmapPreset><screensetup><screens><screen name="&d;"><layers/></screen></screens></screensetup></QuellmapPreset>)")
+                                      << stageMessage;
+    // Sound as preferences, but renamed into a repeated attribute as a
+    // preset: the one file parses in one step and fails in the other.
+    QTest::newRow("preferences file as preset")
+        << "Preferences/Quellmap.xml"
+        << QByteArray(R"(<screensetup presetFile="" id="1" name="x" customname="y"/>)")
+        << "Quellmap.xml does not appear to be an Kumbra 6 XML file.";
 }
 
 void RefreshTest::malformedPresets()
 {
+    QFETCH(QString, file);
     QFETCH(QByteArray, content);
+    QFETCH(QString, message);
     const Host h = host();
     h.standard();
-    h.write("Presets/Quellmap/Stage.xml", content);
+    h.write(file, content);
     markList();
     pass();
     QVERIFY(fake->messages.isEmpty());
     pass();
-    QCOMPARE(fake->messages, QStringList{"Stage.xml does not appear to be an Kumbra 6 XML file."});
+    QCOMPARE(fake->messages, QStringList{message});
     QVERIFY(!reloaded());
     QVERIFY(!w->Timer1()->isEnabled());
 }

@@ -21,18 +21,18 @@ QString cannotFind(const QString& kumbraVer, const QString& what)
 
 }  // namespace
 
-SilhodaTool::HostParse SilhodaTool::judgeParse(const QString& path, const FileIdentity& before,
-                                              const std::function<void()>& parse)
+SilhodaTool::HostParse SilhodaTool::judgeParse(ParseFailures& failures, const QString& path,
+                                              const FileIdentity& before, const std::function<void()>& parse)
 {
     try {
         parse();
     } catch (const XmlParseError&) {
         // The host saves in place: a file that does not parse may be caught
         // mid-save. Only the same unchanged file failing again is broken.
-        return m_parseFailures.failed(path, before) == ParseFailures::Verdict::Report ? HostParse::Broken
-                                                                                       : HostParse::Quiet;
+        return failures.failed(path, before) == ParseFailures::Verdict::Report ? HostParse::Broken
+                                                                                : HostParse::Quiet;
     }
-    m_parseFailures.parsed(path);
+    failures.parsed(path);
     return HostParse::Parsed;
 }
 
@@ -48,7 +48,7 @@ SilhodaTool::HostParse SilhodaTool::parseHostFile(const QString& path, Xml::Docu
             return HostParse::Missing;
         throw RuntimeError(QStringLiteral("Cannot read file"), path);
     }
-    return judgeParse(path, before, [&] { document = Xml::parseBytes(read.bytes); });
+    return judgeParse(m_parseFailures, path, before, [&] { document = Xml::parseBytes(read.bytes); });
 }
 
 bool SilhodaTool::resumeWatching()
@@ -245,7 +245,7 @@ bool SilhodaTool::reloadPreset(const QString& file)
         return true;  // gone since the existence test: missing for this pass
 
     Xml::Document preset;
-    switch (judgeParse(file, before, [&] { preset = HostFiles::parsePreset(read.bytes); })) {
+    switch (judgeParse(m_presetParseFailures, file, before, [&] { preset = HostFiles::parsePreset(read.bytes); })) {
     case HostParse::Parsed:
         // Recorded whatever the list makes of it: the same file is not read
         // into the list again until it changes.

@@ -163,8 +163,13 @@ private:
     // pass ends there, quietly or after the message and the quit. parsed
     // tells whether the document holds the file.
     bool parseOrQuit(const std::optional<QString>& file, const QString& what, Xml::Document& document, bool& parsed);
-    HostParse judgeParse(const QString& path, const FileIdentity& before, const std::function<void()>& parse);
+    HostParse judgeParse(ParseFailures& failures, const QString& path, const FileIdentity& before,
+                         const std::function<void()>& parse);
+    // Kept apart: the output preferences file is also read as a preset,
+    // renamed attributes and all, and may pass the one reading and fail the
+    // other; one record would forget each failure at the next success.
     ParseFailures m_parseFailures;
+    ParseFailures m_presetParseFailures;
     // The mapping list's handlers redraw the preview through this; it counts
     // their redraws.
     void redrawFromList();
