@@ -246,7 +246,6 @@ void RefreshTest::hostPaths()
     fake.documents.clear();
     QVERIFY_THROWS_EXCEPTION(RuntimeError, HostFiles::hostFolder("Kumbra"));
 
-    QVERIFY(HostFiles::stampOf(fake.root.filePath("missing.xml")).isEmpty());
 }
 
 void RefreshTest::statusLine_data()

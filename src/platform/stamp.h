@@ -25,4 +25,10 @@ struct FileIdentity {
     bool operator!=(const FileIdentity& other) const { return !(*this == other); }
 };
 
+// The file as it is now, looked at afresh; exists is false when it is not there.
 FileIdentity fileIdentity(const QString& path);
+
+// The change stamp of the file in the state the identity was taken in. A
+// stamp taken before reading a file belongs to what was read: one taken after
+// may already belong to a newer save, which would then never be read.
+QString changeStamp(const FileIdentity& identity);

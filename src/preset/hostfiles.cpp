@@ -2,7 +2,6 @@
 
 #include "platform/errors.h"
 #include "platform/platform.h"
-#include "platform/stamp.h"
 #include "platform/text.h"
 
 #include <QFileInfo>
@@ -79,11 +78,6 @@ Path outlineFile(const QString& kumbraVersion, const QString& targetName)
 bool exists(const Path& path)
 {
     return path && QFileInfo::exists(*path);
-}
-
-QString stampOf(const QString& path)
-{
-    return changeStamp(QFileInfo(path));
 }
 
 QString presetNameFromPreferences(const QString& presetFileAttribute)

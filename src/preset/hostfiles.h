@@ -37,12 +37,6 @@ Path outlineFile(const QString& kumbraVersion, const QString& targetName);
 // A path was formed and something exists there.
 bool exists(const Path& path);
 
-// The file's change stamp; empty when the file is gone. A host that saves by
-// deleting and writing anew can make a file vanish between the existence test
-// and this call: callers then treat the file as missing for this pass, as the
-// existence test would have a moment later.
-QString stampOf(const QString& path);
-
 // The preset named by the output preferences file's presetFile attribute:
 // an empty value means the preferences file itself, "Quellmap".
 QString presetNameFromPreferences(const QString& presetFileAttribute);

@@ -36,9 +36,9 @@ SilhodaTool::HostParse SilhodaTool::judgeParse(ParseFailures& failures, const QS
     return HostParse::Parsed;
 }
 
-SilhodaTool::HostParse SilhodaTool::parseHostFile(const QString& path, Xml::Document& document)
+SilhodaTool::HostParse SilhodaTool::parseHostFile(const QString& path, Xml::Document& document, FileIdentity& before)
 {
-    const FileIdentity before = fileIdentity(path);
+    before = fileIdentity(path);
     const FileBytes read = readWholeFile(path);
     if (!read.ok) {
         // Gone since the existence test: missing for this pass, as the test
@@ -87,14 +87,15 @@ void SilhodaTool::Timer1_Action(TimerControl*)
 }
 
 bool SilhodaTool::parseOrQuit(const HostFiles::Path& file, const QString& what, Xml::Document& document,
-                              bool& parsed)
+                              QString& stamp)
 {
-    parsed = false;
+    stamp.clear();
     if (!HostFiles::exists(file))
         return true;
-    switch (parseHostFile(*file, document)) {
+    FileIdentity read;
+    switch (parseHostFile(*file, document, read)) {
     case HostParse::Parsed:
-        parsed = true;
+        stamp = changeStamp(read);
         return true;
     case HostParse::Missing:
         return true;
@@ -113,11 +114,11 @@ bool SilhodaTool::refreshPreferences(QString& presetName)
     // The output preferences file names the preset; it has no stamp of its
     // own and is parsed on every pass.
     Xml::Document preferences;
-    bool parsed = false;
+    QString stamp;
     if (!parseOrQuit(HostFiles::outputPreferencesFile(strKumbraVer), QStringLiteral("Quellmap file!"), preferences,
-                     parsed))
+                     stamp))
         return false;
-    if (parsed)
+    if (!stamp.isEmpty())
         presetName = HostFiles::presetNameFromPreferences(
             Xml::attributeText(preferences.documentElement(), QStringLiteral("presetFile")));
     return true;
@@ -129,13 +130,9 @@ bool SilhodaTool::refreshConfiguration()
     // composition and its size stay as earlier passes left them.
     const HostFiles::Path file = HostFiles::configurationFile(strKumbraVer);
     Xml::Document config;
-    bool parsed = false;
-    if (!parseOrQuit(file, QStringLiteral("Config file!"), config, parsed))
+    QString stamp;
+    if (!parseOrQuit(file, QStringLiteral("Config file!"), config, stamp))
         return false;
-    if (!parsed)
-        return true;
-    // A file that vanished since it was parsed counts as missing.
-    const QString stamp = HostFiles::stampOf(*file);
     if (stamp.isEmpty())
         return true;
     if (stamp != strConfigTime) {
@@ -158,11 +155,12 @@ bool SilhodaTool::refreshComposition(const Xml::Document& config)
         const HostFiles::Path file = HostFiles::compositionFile(strKumbraVer, strLastCompName);
         if (!HostFiles::exists(file))
             return true;
-        const QString stamp = HostFiles::stampOf(*file);
+        const FileIdentity now = fileIdentity(*file);
+        const QString stamp = changeStamp(now);
         if (stamp.isEmpty() || stamp == strCompTime)
             return true;
         // A composition reported as broken is not read again until it changes.
-        if (m_parseFailures.reportedUnchanged(*file, fileIdentity(*file)))
+        if (m_parseFailures.reportedUnchanged(*file, now))
             return true;
 
         strConfigTime.clear();
@@ -178,9 +176,10 @@ bool SilhodaTool::refreshComposition(const Xml::Document& config)
     const HostFiles::Path file = HostFiles::compositionFile(strKumbraVer, *name);
     if (HostFiles::exists(file) && !m_parseFailures.reportedUnchanged(*file, fileIdentity(*file))) {
         Xml::Document composition;
-        switch (parseHostFile(*file, composition)) {
+        FileIdentity read;
+        switch (parseHostFile(*file, composition, read)) {
         case HostParse::Parsed:
-            takeCompositionSize(*file, composition);
+            takeCompositionSize(changeStamp(read), composition);
             break;
         case HostParse::Missing:
             break;
@@ -201,10 +200,9 @@ bool SilhodaTool::refreshComposition(const Xml::Document& config)
     return true;
 }
 
-void SilhodaTool::takeCompositionSize(const QString& file, const Xml::Document& composition)
+void SilhodaTool::takeCompositionSize(const QString& stamp, const Xml::Document& composition)
 {
-    const QString stamp = HostFiles::stampOf(file);
-    if (!stamp.isEmpty() && stamp != strCompTime) {
+    if (stamp != strCompTime) {
         strPresetTime.clear();
         strCompTime = stamp;
     }
@@ -240,9 +238,12 @@ bool SilhodaTool::reloadPreset(const QString& file)
     const FileBytes read = readWholeFile(file);
     if (!read.ok)
         Platform::current().messageBox(QStringLiteral("Cannot read file?"));
-    const QString stamp = HostFiles::stampOf(file);
-    if (stamp.isEmpty() || stamp == strPresetTime)
-        return true;  // gone since the existence test: missing for this pass
+    // Gone since the existence test: missing for this pass.
+    if (!before.exists || (!read.ok && !QFileInfo::exists(file)))
+        return true;
+    const QString stamp = changeStamp(before);
+    if (stamp == strPresetTime)
+        return true;
 
     Xml::Document preset;
     switch (judgeParse(m_presetParseFailures, file, before, [&] { preset = HostFiles::parsePreset(read.bytes); })) {

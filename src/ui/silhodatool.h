@@ -145,7 +145,7 @@ private:
     bool refreshPreferences(QString& presetName);
     bool refreshConfiguration();
     bool refreshComposition(const Xml::Document& config);
-    void takeCompositionSize(const QString& file, const Xml::Document& composition);
+    void takeCompositionSize(const QString& stamp, const Xml::Document& composition);
     void choosePreset(QString& presetName);
     bool reloadPreset(const QString& file);
     // Ends the pass early with the timer running, so the next tick looks again.
@@ -158,11 +158,13 @@ private:
         Quiet,    // did not parse, perhaps caught mid-save: end the pass, read it again
         Broken,   // the same unchanged file failed before: report it
     };
-    HostParse parseHostFile(const QString& path, Xml::Document& document);
+    // before: the file as it was just before it was read; its stamp is the
+    // stamp of what was read.
+    HostParse parseHostFile(const QString& path, Xml::Document& document, FileIdentity& before);
     // For the two files without which the tool cannot go on: false when the
-    // pass ends there, quietly or after the message and the quit. parsed
-    // tells whether the document holds the file.
-    bool parseOrQuit(const std::optional<QString>& file, const QString& what, Xml::Document& document, bool& parsed);
+    // pass ends there, quietly or after the message and the quit. stamp is
+    // the stamp of what the document holds, empty when it holds nothing.
+    bool parseOrQuit(const std::optional<QString>& file, const QString& what, Xml::Document& document, QString& stamp);
     HostParse judgeParse(ParseFailures& failures, const QString& path, const FileIdentity& before,
                          const std::function<void()>& parse);
     // Kept apart: the output preferences file is also read as a preset,
