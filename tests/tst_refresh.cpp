@@ -238,7 +238,6 @@ void RefreshTest::hostPaths()
     QCOMPARE(HostFiles::hostPresetFile("Kumbra", "../../Stage"), std::nullopt);
     QCOMPARE(HostFiles::outlineFile("Kumbra", ".."), std::nullopt);
     QCOMPARE(HostFiles::outlineFile("Kumbra", "sub/a.png"), std::nullopt);
-    QVERIFY(!HostFiles::exists(std::nullopt));
 
     // Paths follow the Documents folder at every call.
     fake.documents = fake.root.path() + QStringLiteral("/Elsewhere");

@@ -75,11 +75,6 @@ Path outlineFile(const QString& kumbraVersion, const QString& targetName)
     return hostPath(kumbraVersion, {QStringLiteral("Outlines"), targetName});
 }
 
-bool exists(const Path& path)
-{
-    return path && QFileInfo::exists(*path);
-}
-
 QString presetNameFromPreferences(const QString& presetFileAttribute)
 {
     return presetFileAttribute.isEmpty() ? QStringLiteral("Quellmap") : presetFileAttribute;

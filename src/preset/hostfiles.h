@@ -34,9 +34,6 @@ Path compositionFile(const QString& kumbraVersion, const QString& compositionNam
 Path hostPresetFile(const QString& kumbraVersion, const QString& presetName);
 Path outlineFile(const QString& kumbraVersion, const QString& targetName);
 
-// A path was formed and something exists there.
-bool exists(const Path& path);
-
 // The preset named by the output preferences file's presetFile attribute:
 // an empty value means the preferences file itself, "Quellmap".
 QString presetNameFromPreferences(const QString& presetFileAttribute);

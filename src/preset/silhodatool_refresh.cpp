@@ -39,10 +39,12 @@ SilhodaTool::HostParse SilhodaTool::judgeParse(ParseFailures& failures, const QS
 SilhodaTool::HostParse SilhodaTool::parseHostFile(const QString& path, Xml::Document& document, FileIdentity& before)
 {
     before = fileIdentity(path);
+    if (!before.exists)
+        return HostParse::Missing;
     const FileBytes read = readWholeFile(path);
     if (!read.ok) {
-        // Gone since the existence test: missing for this pass, as the test
-        // would have found a moment later. A file that is there and cannot be
+        // Gone since it was found: missing for this pass, as the next look
+        // would have found. A file that is there and cannot be
         // read is an error the pass does not handle.
         if (!QFileInfo::exists(path))
             return HostParse::Missing;
@@ -71,7 +73,7 @@ void SilhodaTool::Timer1_Action(TimerControl*)
 
     const HostFiles::Path presetFile =
         customFile.isEmpty() ? HostFiles::hostPresetFile(strKumbraVer, strPresetName) : HostFiles::Path(customFile);
-    if (HostFiles::exists(presetFile) && !reloadPreset(*presetFile))
+    if (presetFile && !reloadPreset(*presetFile))
         return;
 
     // An outline image that is gone can no longer be located; one that exists
@@ -90,7 +92,7 @@ bool SilhodaTool::parseOrQuit(const HostFiles::Path& file, const QString& what, 
                               QString& stamp)
 {
     stamp.clear();
-    if (!HostFiles::exists(file))
+    if (!file)
         return true;
     FileIdentity read;
     switch (parseHostFile(*file, document, read)) {
@@ -153,10 +155,10 @@ bool SilhodaTool::refreshComposition(const Xml::Document& config)
         // The same composition: its file is parsed only when first found, so a
         // change on disk makes the next pass take everything in afresh.
         const HostFiles::Path file = HostFiles::compositionFile(strKumbraVer, strLastCompName);
-        if (!HostFiles::exists(file))
+        if (!file)
             return true;
         const FileIdentity now = fileIdentity(*file);
-        const QString stamp = changeStamp(now);
+        const QString stamp = changeStamp(now);  // empty when there is no file
         if (stamp.isEmpty() || stamp == strCompTime)
             return true;
         // A composition reported as broken is not read again until it changes.
@@ -174,7 +176,7 @@ bool SilhodaTool::refreshComposition(const Xml::Document& config)
     }
 
     const HostFiles::Path file = HostFiles::compositionFile(strKumbraVer, *name);
-    if (HostFiles::exists(file) && !m_parseFailures.reportedUnchanged(*file, fileIdentity(*file))) {
+    if (file && !m_parseFailures.reportedUnchanged(*file, fileIdentity(*file))) {
         Xml::Document composition;
         FileIdentity read;
         switch (parseHostFile(*file, composition, read)) {
@@ -235,11 +237,13 @@ bool SilhodaTool::reloadPreset(const QString& file)
     // time; but an unchanged file's bytes are dropped unlooked-at, which keeps
     // an idle pass cheap.
     const FileIdentity before = fileIdentity(file);
+    if (!before.exists)
+        return true;  // nothing to read, nothing to report
     const FileBytes read = readWholeFile(file);
     if (!read.ok)
         Platform::current().messageBox(QStringLiteral("Cannot read file?"));
-    // Gone since the existence test: missing for this pass.
-    if (!before.exists || (!read.ok && !QFileInfo::exists(file)))
+    // Gone since it was found: missing for this pass.
+    if (!read.ok && !QFileInfo::exists(file))
         return true;
     const QString stamp = changeStamp(before);
     if (stamp == strPresetTime)

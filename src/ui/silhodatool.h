@@ -154,7 +154,7 @@ private:
     // How reading a host file that exists went.
     enum class HostParse {
         Parsed,
-        Missing,  // gone since it was found
+        Missing,  // not there, or gone while it was read
         Quiet,    // did not parse, perhaps caught mid-save: end the pass, read it again
         Broken,   // the same unchanged file failed before: report it
     };
