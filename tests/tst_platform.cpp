@@ -19,6 +19,9 @@
 
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 class PlatformTest : public QObject {
     Q_OBJECT
 
@@ -29,6 +32,9 @@ private slots:
     void routineErrors();
 
     void changeStamp();
+    void changeStampFarFromToday_data();
+    void changeStampFarFromToday();
+    void changeStampBeyondAnyDate();
 
     void pictureSizes_data();
     void pictureSizes();
@@ -158,6 +164,59 @@ void PlatformTest::changeStamp()
     // Milliseconds and UTC, whatever the local time zone.
     QCOMPARE(::changeStamp(info), QStringLiteral("2026-12-14 05:08:49.250"));
     QCOMPARE(::changeStamp(QFileInfo(m_dir.filePath("missing.txt"))), QString());
+}
+
+void PlatformTest::changeStampFarFromToday_data()
+{
+    QTest::addColumn<qint64>("secs");
+    QTest::addColumn<qint64>("nanoSecs");
+    QTest::addColumn<QString>("stamp");
+
+    // A copied or restored file can bear any time: beyond 1677 to 2262,
+    // nanoseconds since 1970 no longer fit 64 bits.
+    QTest::newRow("1600") << qint64(-11676096000) << qint64(250000000) << "1600-01-01 00:00:00.250";
+    QTest::newRow("last millisecond before 1970") << qint64(-1) << qint64(999999999) << "1969-12-31 23:59:59.999";
+    QTest::newRow("before 1970, rounded down") << qint64(-1) << qint64(999999) << "1969-12-31 23:59:59.000";
+    QTest::newRow("2300") << qint64(10413792000) << qint64(7000000) << "2300-01-01 00:00:00.007";
+}
+
+void PlatformTest::changeStampFarFromToday()
+{
+    QFETCH(qint64, secs);
+    QFETCH(qint64, nanoSecs);
+    QFETCH(QString, stamp);
+
+    FileIdentity identity;
+    identity.exists = true;
+    identity.modifiedSecs = secs;
+    identity.modifiedNanoSecs = nanoSecs;
+    QCOMPARE(::changeStamp(identity), stamp);
+
+    // The same time read back from a file, where the file system can carry it.
+    const QString path = writeFile("far.txt", "x");
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(secs), long(nanoSecs)}};
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+    const FileIdentity onDisk = fileIdentity(path);
+    if (onDisk.modifiedSecs != secs)
+        QSKIP("this file system cannot carry that time");
+    QCOMPARE(onDisk.modifiedNanoSecs, nanoSecs);
+    QCOMPARE(::changeStamp(QFileInfo(path)), stamp);
+}
+
+void PlatformTest::changeStampBeyondAnyDate()
+{
+    // Hundreds of millions of years away there is no calendar date, but a
+    // change to or from such a time must still be seen.
+    FileIdentity far;
+    far.exists = true;
+    far.modifiedSecs = std::numeric_limits<qint64>::max();
+    FileIdentity farther = far;
+    farther.modifiedNanoSecs = 5000000;
+    FileIdentity early = far;
+    early.modifiedSecs = std::numeric_limits<qint64>::min();
+    const QSet<QString> stamps{::changeStamp(far), ::changeStamp(farther), ::changeStamp(early)};
+    QCOMPARE(stamps.size(), 3);
+    QVERIFY(!stamps.contains(QString()));
 }
 
 void PlatformTest::pictureSizes_data()

@@ -12,15 +12,20 @@
 QString changeStamp(const QFileInfo& file);
 
 // What tells one state of a file's content from another without reading it:
-// its size and its modification time to the nanosecond.
+// its size and its modification time to the nanosecond. Seconds and
+// nanoseconds are kept apart, as the file system gives them: a copied or
+// restored file can bear any time, and nanoseconds since 1970 in one 64-bit
+// number reach only from 1677 to 2262.
 struct FileIdentity {
     bool exists = false;
     qint64 size = 0;
-    qint64 modifiedNs = 0;
+    qint64 modifiedSecs = 0;      // since 1970-01-01 00:00:00 UTC, negative before
+    qint64 modifiedNanoSecs = 0;  // within that second, 0 to 999,999,999
 
     bool operator==(const FileIdentity& other) const
     {
-        return exists == other.exists && size == other.size && modifiedNs == other.modifiedNs;
+        return exists == other.exists && size == other.size && modifiedSecs == other.modifiedSecs
+            && modifiedNanoSecs == other.modifiedNanoSecs;
     }
     bool operator!=(const FileIdentity& other) const { return !(*this == other); }
 };
