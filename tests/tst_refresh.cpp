@@ -15,6 +15,9 @@
 #include <QFile>
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
@@ -61,6 +64,22 @@ struct Host {
         QVERIFY(f.setFileTime(time, QFileDevice::FileModificationTime));
     }
     void remove(const QString& relative) const { QVERIFY(QFile::remove(path(relative))); }
+    // Gives the file at to the very modification time of the file at from, to
+    // the nanosecond, as a copy that keeps its time does.
+    void copyTime(const QString& from, const QString& to) const
+    {
+        struct stat source {};
+        QVERIFY(::stat(QFile::encodeName(path(from)).constData(), &source) == 0);
+        const struct timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path(to)).constData(), times, 0) == 0);
+    }
+    void setNanoseconds(const QString& relative, long nanoseconds) const
+    {
+        struct stat file {};
+        QVERIFY(::stat(QFile::encodeName(path(relative)).constData(), &file) == 0);
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {file.st_mtim.tv_sec, nanoseconds}};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path(relative)).constData(), times, 0) == 0);
+    }
 
     // Preferences naming "Stage", the composition "Main" (800 x 600) and the preset.
     void standard() const
@@ -121,6 +140,8 @@ private slots:
     void compositionSize();
     void sameCompositionChangedOnDisk();
     void newCompositionWithoutFile();
+    void newCompositionArrivingWithTheEarlierTime_data();
+    void newCompositionArrivingWithTheEarlierTime();
     void unparsableComposition();
     void missingSecondChild();
     void presetChoice_data();
@@ -563,6 +584,50 @@ void RefreshTest::newCompositionWithoutFile()
     QCOMPARE(status(), QStringLiteral("COMP: Intro > MAP: Stage"));
 }
 
+void RefreshTest::newCompositionArrivingWithTheEarlierTime_data()
+{
+    QTest::addColumn<QByteArray>("before");  // the new composition's file when the host turns to it
+    QTest::addColumn<int>("messages");
+
+    QTest::newRow("file comes later") << QByteArray() << 0;
+    QTest::newRow("broken file mended") << QByteArray("<composition width=") << 1;
+}
+
+void RefreshTest::newCompositionArrivingWithTheEarlierTime()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(int, messages);
+    const Host h = host();
+    h.standard();
+    h.setNanoseconds("Compositions/Main.zqx", 123456789);
+    pass();
+    QCOMPARE(w->intWidth, qint64(800));
+    QCOMPARE(w->strCompTime, QStringLiteral("2026-03-01 12:00:00.123"));
+
+    if (!before.isNull())
+        h.write("Compositions/Wide.zqx", before, kT0.addSecs(2));
+    h.write("Preferences/Config.xml", R"(<config><w/><s recentCompositions="Wide.zqx"/></config>)", kT0.addSecs(1));
+    for (int i = 0; i < 3; ++i)
+        pass();
+    QCOMPARE(w->strLastCompName, QStringLiteral("Wide"));
+    QCOMPARE(w->intWidth, qint64(800));
+    QCOMPARE(fake->messages.size(), messages);
+
+    // It comes, or is mended, bearing Main's very time, as a copy that keeps
+    // its time does: it is still Wide's first state, and is read.
+    h.write("Compositions/Wide.zqx", composition("1920", "1080"));
+    h.copyTime("Compositions/Main.zqx", "Compositions/Wide.zqx");
+    pass();
+    pass();
+    QCOMPARE(w->strLastCompName, QStringLiteral("Wide"));
+    QCOMPARE(w->intWidth, qint64(1920));
+    QCOMPARE(w->intHeight, qint64(1080));
+    QCOMPARE(w->guiTextCompWIdth()->text(), QStringLiteral("1920"));
+    QCOMPARE(w->strCompTime, QStringLiteral("2026-03-01 12:00:00.123"));
+    QCOMPARE(fake->messages.size(), messages);
+    QCOMPARE(status(), QStringLiteral("COMP: Wide > MAP: Stage"));
+}
+
 void RefreshTest::unparsableComposition()
 {
     const Host h = host();
@@ -587,7 +652,8 @@ void RefreshTest::unparsableComposition()
     QCOMPARE(fake->messages, QStringList{message});
     QCOMPARE(w->intWidth, qint64(800));
     QCOMPARE(w->guiTextCompWIdth()->text(), QStringLiteral("800"));
-    QCOMPARE(w->strCompTime, QStringLiteral("2026-03-01 12:00:00.000"));
+    // Main's stamp is not Intro's.
+    QCOMPARE(w->strCompTime, QString());
     QVERIFY(reloaded());
     QCOMPARE(status(), QStringLiteral("COMP: Intro > MAP: Stage"));
     QVERIFY(w->Timer1()->isEnabled());
@@ -607,6 +673,7 @@ void RefreshTest::unparsableComposition()
     h.write("Preferences/Config.xml", R"(<config><w/><s recentCompositions="Intro.zqx"/></config>)", kT0.addSecs(4));
     pass();
     QCOMPARE(w->strLastCompName, QStringLiteral("Intro"));
+    QCOMPARE(w->strCompTime, QString());
     QCOMPARE(fake->messages.size(), 1);
 
     // Saved anew and still broken: the changed-file end, a quiet read, then

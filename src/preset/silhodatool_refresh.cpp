@@ -176,12 +176,14 @@ bool SilhodaTool::refreshComposition(const Xml::Document& config)
     }
 
     const HostFiles::Path file = HostFiles::compositionFile(strKumbraVer, *name);
+    bool sizeTaken = false;
     if (file && !m_parseFailures.reportedUnchanged(*file, fileIdentity(*file))) {
         Xml::Document composition;
         FileIdentity read;
         switch (parseHostFile(*file, composition, read)) {
         case HostParse::Parsed:
             takeCompositionSize(changeStamp(read), composition);
+            sizeTaken = true;
             break;
         case HostParse::Missing:
             break;
@@ -197,6 +199,12 @@ bool SilhodaTool::refreshComposition(const Xml::Document& config)
         }
     }
     strLastCompName = *name;
+    // The stamp belongs to the composition named. One whose file was not read
+    // has none yet, so its file is read as soon as it is there or changes,
+    // whatever time it bears: a copy keeps its source's time, which may be
+    // the very stamp of the composition before.
+    if (!sizeTaken)
+        strCompTime.clear();
     // The preset is read again, so the preview follows the new size.
     strPresetTime.clear();
     return true;
