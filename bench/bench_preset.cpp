@@ -85,13 +85,21 @@ static void BM_WalkSliceWith100000VertexGroups(benchmark::State& state)
 }
 BENCHMARK(BM_WalkSliceWith100000VertexGroups)->Unit(benchmark::kMillisecond);
 
-// Parse, walk and list together, as the refresh pass does it.
-static void BM_LoadXml20000Slices(benchmark::State& state)
+// The main window with the big preset loaded into its list.
+static SilhodaTool* windowWithBigPreset()
 {
     SilhodaTool* w = SilhodaTool::instance();
     w->strPresetName = QStringLiteral("Generated");
+    SilhodaToolProbe::loadXml(*w, Xml::parseBytes(bigPreset()));
+    return w;
+}
+
+// Parse, walk and list together, as the refresh pass does it.
+static void BM_LoadXml20000Slices(benchmark::State& state)
+{
+    SilhodaTool* w = nullptr;
     for (auto _ : state) {
-        SilhodaToolProbe::loadXml(*w, Xml::parseBytes(bigPreset()));
+        w = windowWithBigPreset();
         QCoreApplication::processEvents();
     }
     state.counters["rows"] = w->XMLList()->RowCount();
@@ -102,9 +110,7 @@ BENCHMARK(BM_LoadXml20000Slices)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The select-all key and a screen-row click on the loaded list.
 static void BM_SelectAll20000Slices(benchmark::State& state)
 {
-    SilhodaTool* w = SilhodaTool::instance();
-    w->strPresetName = QStringLiteral("Generated");
-    SilhodaToolProbe::loadXml(*w, Xml::parseBytes(bigPreset()));
+    SilhodaTool* w = windowWithBigPreset();
     ListBoxControl* list = w->XMLList();
     for (auto _ : state) {
         w->XMLList_KeyDown(list, QStringLiteral("a"));
@@ -118,9 +124,7 @@ BENCHMARK(BM_SelectAll20000Slices)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 static void BM_ScreenRowClick1000Slices(benchmark::State& state)
 {
-    SilhodaTool* w = SilhodaTool::instance();
-    w->strPresetName = QStringLiteral("Generated");
-    SilhodaToolProbe::loadXml(*w, Xml::parseBytes(bigPreset()));
+    SilhodaTool* w = windowWithBigPreset();
     ListBoxControl* list = w->XMLList();
     for (auto _ : state)
         w->XMLList_CellClick(list, 0, 0, 0, 0);

@@ -65,20 +65,16 @@ struct Host {
     }
     void remove(const QString& relative) const { QVERIFY(QFile::remove(path(relative))); }
     // Gives the file at to the very modification time of the file at from, to
-    // the nanosecond, as a copy that keeps its time does.
-    void copyTime(const QString& from, const QString& to) const
+    // the nanosecond, as a copy that keeps its time does; with nanoseconds,
+    // that time's second with those nanoseconds.
+    void copyTime(const QString& from, const QString& to, std::optional<long> nanoseconds = std::nullopt) const
     {
         struct stat source {};
         QVERIFY(::stat(QFile::encodeName(path(from)).constData(), &source) == 0);
-        const struct timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
+        struct timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
+        if (nanoseconds)
+            times[1].tv_nsec = *nanoseconds;
         QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path(to)).constData(), times, 0) == 0);
-    }
-    void setNanoseconds(const QString& relative, long nanoseconds) const
-    {
-        struct stat file {};
-        QVERIFY(::stat(QFile::encodeName(path(relative)).constData(), &file) == 0);
-        const struct timespec times[2] = {{0, UTIME_OMIT}, {file.st_mtim.tv_sec, nanoseconds}};
-        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path(relative)).constData(), times, 0) == 0);
     }
 
     // Preferences naming "Stage", the composition "Main" (800 x 600) and the preset.
@@ -599,7 +595,7 @@ void RefreshTest::newCompositionArrivingWithTheEarlierTime()
     QFETCH(int, messages);
     const Host h = host();
     h.standard();
-    h.setNanoseconds("Compositions/Main.zqx", 123456789);
+    h.copyTime("Compositions/Main.zqx", "Compositions/Main.zqx", 123456789);
     pass();
     QCOMPARE(w->intWidth, qint64(800));
     QCOMPARE(w->strCompTime, QStringLiteral("2026-03-01 12:00:00.123"));

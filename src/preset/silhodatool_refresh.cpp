@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "platform/xml.h"
 #include "preset/hostfiles.h"
+#include "render/outlineexport.h"
 #include "ui/controls.h"
 
 #include <QFileInfo>
@@ -78,9 +79,8 @@ void SilhodaTool::Timer1_Action(TimerControl*)
 
     // An outline image that is gone can no longer be located; one that exists
     // leaves the indicators as the last export set them.
-    const QString typedTarget = guiTextTargetFile()->text();
-    const QString target = typedTarget.isEmpty() ? strPresetName + QStringLiteral("-outline.png") : typedTarget;
-    const HostFiles::Path outline = HostFiles::outlineFile(strKumbraVer, target);
+    const HostFiles::Path outline =
+        HostFiles::outlineFile(strKumbraVer, exportTargetName(guiTextTargetFile()->text(), strPresetName));
     if (outline && !QFileInfo::exists(*outline))
         hideExportIndicators();
 
